@@ -1,0 +1,4 @@
+#pragma once
+#include "board/program_settings.h"
+
+const ProgramSettings& gridsolveSettings();

@@ -1,0 +1,26 @@
+#include "apps/octoseek/settings.h"
+
+const ProgramSettings& octoseekSettings() {
+    // 25 start cells times 2915 direction strings: every walk the generated-path search
+    // can accept fits, and so does the reversal of the sweep's 1999 patterns.
+    constexpr std::size_t kMostWalks = 25 * 2915;
+    static const ProgramSettings settings{
+        .kind = ProgramKind::Octoseek,
+        .title = "Octoseek",
+        .version = "1.0.0",
+        .windowLeft = 839,
+        .windowTop = 559,
+        .clientWidth = 374,
+        .clientHeight = 366,
+        .defaultLengthSetting = 8,
+        .distinctSlots = kMostWalks,
+        .foundSlots = 3000,
+        .collectedSlots = kMostWalks + 1,  // the walk in progress is built in the next entry
+        .filteredFile = "MORVI6_3.TXT",
+        .gridTopOffset = -75,
+        .progressX = 162,
+        .progressY = 238,
+        .progressFontSize = 14,
+    };
+    return settings;
+}

@@ -1,0 +1,51 @@
+#include "board/board.h"
+
+#include "board/state.h"
+
+namespace {
+constexpr std::string_view kDefaultPosition[7] = {
+    "+++++++", "+     +", "+\xCA\xCE\xD2\xC5\xD0+", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++",
+};  // rows 3 to 5: КОТЕР, СЛОВА, ГО ОС
+constexpr std::string_view kBorderRow = "+++++++";
+}  // namespace
+
+void newgame(State& s) {
+    s.PatternList.fill(1, 3000, Word8(kEmptyPattern));
+    s.DistinctPatternList.fill(1, 1000, Word8(kEmptyDistinct));
+    for (int r = 1; r <= 7; ++r) s.Board.row(r) = kDefaultPosition[r - 1];
+    s.lengthSetting = s.settings.defaultLengthSetting;
+    s.cursorRow = 2;
+    s.cursorCol = 2;
+    s.distinctCount = 0;
+    if (s.settings.isGridsolve()) {
+        s.pickPending = false;
+        s.pickedLetter = '?';
+    }
+    s.PathTemplate.row(1) = kBorderRow;
+    s.PathTemplate.row(7) = kBorderRow;
+    s.progressText = "0";
+    s.screenShiftX = 60;
+    s.screenShiftY = 90;
+    if (s.settings.isOctoseek()) s.buttonRowGap = 50;
+}
+
+void reshet(State& s) {
+    s.boardFile.assign(std::string(kBoardFile));
+    s.boardFile.rewrite();
+    for (int r = 1; r <= 7; ++r) s.boardFile.writeLine(s.Board.row(r).view());
+    s.boardFile.close();
+}
+
+void loadBoardFile(State& s) {
+    s.boardFile.assign(std::string(kBoardFile));
+    s.boardFile.reset();
+    // Past the end of the file a line reads as empty, so such a row keeps its cells.
+    for (int k = 1; k <= 7; ++k) s.boardFile.readLine(s.PathTemplate.row(k));
+    s.boardFile.close();
+    for (int k = 1; k <= 7; ++k) {
+        const Row7& staged = s.PathTemplate.row(k);
+        Row7& row = s.Board.row(k);
+        row.setLength(staged.length());
+        for (std::size_t c = 1; c <= staged.length(); ++c) row.set(c, staged.at(c));
+    }
+}

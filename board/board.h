@@ -1,0 +1,15 @@
+#pragma once
+// The game state's reset and the board file through which gridsolve hands a position
+// over to octoseek.
+
+struct State;
+
+// Gives the board, lists, cursor and settings their defaults.
+void newgame(State& s);
+// Writes the board to the board file (gridsolve).
+void reshet(State& s);
+// Reads the board file into the board (octoseek).
+void loadBoardFile(State& s);
+
+// True for a cell that holds a letter: neither blank nor border.
+constexpr bool holdsLetter(char c) { return c != ' ' && c != '+'; }

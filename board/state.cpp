@@ -1,0 +1,12 @@
+#include "board/state.h"
+
+State::State(const ProgramSettings& programSettings, FormServices services)
+    : settings(programSettings),
+      canvas(services.canvas),
+      Memo1(services.memo),
+      Label1(services.label),
+      StringGrid1(services.stringGrid),
+      host(services.host),
+      DistinctPatternList(programSettings.distinctSlots),
+      FoundList(programSettings.foundSlots),
+      collectedList(programSettings.collectedSlots) {}

@@ -1,0 +1,45 @@
+#pragma once
+// The drawing surface of the window, with exactly the operations the engine uses. The
+// font, brush and pen in force are plain state on the canvas; the drawing operations
+// use whatever is in force when they are called.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The named colours of the window.
+enum class Color { White, Green, Teal, Purple, Yellow, Red };
+
+struct Rgb {
+    int red, green, blue;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+Rgb rgbOf(Color color);
+const char* nameOf(Color color);
+
+struct Font {
+    std::string name = "MS Sans Serif";
+    int size = 8;  // points; a point is 96/72 pixels
+    bool bold = false;
+    Color color = Color::White;
+    int charset = 1;  // 204 is Cyrillic
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    Font font;
+    Color brushColor = Color::White;
+    Color penColor = Color::White;
+
+    // Writes Windows-1251 text with its cell's top-left corner at (x, y), the cell's
+    // background filled with the brush colour.
+    virtual void textOut(int x, int y, std::string_view text) = 0;
+    // Fills the rectangle from (x1, y1) to (x2, y2) with the brush colour and outlines it with the pen.
+    virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void moveTo(int x, int y) = 0;
+    // Draws a line from the pen position to (x, y); the pen stays at (x, y).
+    virtual void lineTo(int x, int y) = 0;
+};

@@ -1,0 +1,5 @@
+#pragma once
+struct State;
+
+// Turns the path template in place into orientation s.orientation (1 to 8).
+void krutim(State& s);

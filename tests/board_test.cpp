@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_state.h"
+
+namespace {
+
+const std::vector<std::string> kDefaultRows = {
+    "+++++++", "+     +", "+\xCA\xCE\xD2\xC5\xD0+", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++",
+};
+
+std::vector<std::string> boardRows(const State& s) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= 7; ++r) rows.push_back(s.Board.row(r).str());
+    return rows;
+}
+
+TEST(Newgame, GivesBothProgramsTheirDefaults) {
+    for (auto* make : {&makeGridsolve, &makeOctoseek}) {
+        auto form = make();
+        const State& s = form->state;
+        EXPECT_EQ(boardRows(s), kDefaultRows);
+        EXPECT_EQ(s.lengthSetting, s.settings.isGridsolve() ? 5 : 8);
+        EXPECT_EQ(s.cursorRow, 2);
+        EXPECT_EQ(s.cursorCol, 2);
+        EXPECT_EQ(s.progressText, "0");
+        EXPECT_EQ(s.PatternList[1], "11111");
+        EXPECT_EQ(s.PatternList[3000], "11111");
+        EXPECT_EQ(s.PatternList[3001], "");
+        EXPECT_EQ(s.DistinctPatternList[1000], "22222");
+        EXPECT_EQ(s.DistinctPatternList[1001], "");
+        EXPECT_EQ(s.PathTemplate.row(1), "+++++++");
+        EXPECT_EQ(s.PathTemplate.row(7), "+++++++");
+        EXPECT_EQ(s.pickedLetter, '?');
+        EXPECT_EQ(s.screenShiftX, 60);
+        EXPECT_EQ(s.screenShiftY, 90);
+    }
+}
+
+TEST(BoardFile, ReshetWritesTheSevenRowsWithCrLf) {
+    TempDir dir;
+    auto form = makeGridsolve();
+    reshet(form->state);
+    std::string expected;
+    for (const auto& row : kDefaultRows) expected += row + "\r\n";
+    EXPECT_EQ(dir.read("MORVI6_1.TXT"), expected);
+}
+
+TEST(BoardFile, LoadReproducesWhatReshetWrote) {
+    TempDir dir;
+    auto writer = makeGridsolve();
+    writer->state.Board.setCell(2, 2, '\xDF');  // Я
+    writer->state.Board.setCell(6, 6, '\xC0');  // А
+    reshet(writer->state);
+    auto reader = makeOctoseek();
+    for (int r = 2; r <= 6; ++r) reader->state.Board.row(r) = "+     +";
+    loadBoardFile(reader->state);
+    EXPECT_EQ(reader->state.Board, writer->state.Board);
+}
+
+struct LoadCase {
+    const char* name;
+    std::string file;
+    std::vector<std::string> rowsAfter;  // the rows' texts as far as their lengths go
+    std::vector<std::string> cellsAfter;  // all seven cells of every row
+};
+
+TEST(BoardFile, ShortAndMissingLinesKeepTheOldCells) {
+    const std::vector<LoadCase> cases = {
+        {"short third line", crlfLines({"+++++++", "+     +", "+\xC0\xC1", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++"}),
+         {"+++++++", "+     +", "+\xC0\xC1", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++"},
+         {"+++++++", "+     +", "+\xC0\xC1\xD2\xC5\xD0+", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++"}},
+        {"five lines, LF only, long line cut", "+++++++\n+\xC0    +\n+\xCA\xCE\xD2\xC5\xD0+XYZ\n+\xD1\xCB\xCE\xC2\xC0+\n+\xC3\xCE \xCE\xD1+",
+         {"+++++++", "+\xC0    +", "+\xCA\xCE\xD2\xC5\xD0+", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "", ""},
+         {"+++++++", "+\xC0    +", "+\xCA\xCE\xD2\xC5\xD0+", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("MORVI6_1.TXT", c.file);
+        auto form = makeOctoseek();
+        loadBoardFile(form->state);
+        EXPECT_EQ(boardRows(form->state), c.rowsAfter);
+        for (int r = 1; r <= 7; ++r) {
+            std::string cells;
+            for (int col = 1; col <= 7; ++col) cells += form->state.Board.cell(r, col);
+            EXPECT_EQ(cells, c.cellsAfter[r - 1]) << "row " << r;
+        }
+    }
+}
+
+TEST(BoardFile, MissingFileRaisesCode2AndLeavesTheBoard) {
+    TempDir dir;
+    auto form = makeOctoseek();
+    form->state.Board.setCell(2, 2, '\xC0');
+    Grid7 before = form->state.Board;
+    try {
+        loadBoardFile(form->state);
+        FAIL() << "no error raised";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), 2);
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+    EXPECT_EQ(form->state.Board, before);
+}
+
+// Runs reshet in the current directory and returns the error code it raised (0: none).
+// As root, the attempt runs in a child process as an unprivileged user, for whom a
+// read-only directory is read-only.
+int reshetErrorCode() {
+    auto attempt = [] {
+        auto form = makeGridsolve();
+        try {
+            reshet(form->state);
+        } catch (const InOutError& e) {
+            return e.code();
+        }
+        return 0;
+    };
+    if (geteuid() != 0) return attempt();
+    pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+        _exit(attempt());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(BoardFile, ReadOnlyDirectoryRaisesAccessDenied) {
+    TempDir dir;
+    using std::filesystem::perms;
+    std::filesystem::permissions(dir.path(), perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                                                 perms::others_read | perms::others_exec);
+    EXPECT_EQ(reshetErrorCode(), 5);
+    EXPECT_FALSE(dir.exists("MORVI6_1.TXT"));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "board/board.h"
+#include "board/state.h"
+#include "dictionary/word_files.h"
+#include "ui/form.h"
+
+void FormCreate(State& s) {
+    s.canvas.font.charset = 204;
+    s.canvas.font.name = "lucida console";
+    s.canvas.font.size = 30;
+    s.canvas.font.color = Color::White;
+    s.canvas.brushColor = Color::Green;
+    newgame(s);
+    // A missing word file raises here: the rest is skipped, the board is already set up.
+    loadWordFiles(s);
+    if (s.settings.isOctoseek()) {
+        s.Memo1.clear();
+        s.Memo1.addLine("\xCF\xF3\xF1\xF2\xEE....");  // Пусто....
+        s.Label1.setCaption("Start");
+    }
+}
+
+void FormPaint(State& s) { vidw2(s); }
+
+// Closes the word reader left open by a pass; closing a reader that is not open would
+// report an error at every switch to another window, so that case is passed over.
+void FormDeactivate(State& s) {
+    if (s.wordReader.isOpen()) s.wordReader.close();
+}
