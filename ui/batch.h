@@ -1,0 +1,38 @@
+#pragma once
+// The programs' command line: options, and the batch mode that runs a search without a
+// window through the same engine, printing the result list as the window shows it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/program_settings.h"
+
+struct State;
+
+struct CommandLine {
+    bool batch = false;
+    bool help = false;
+    bool version = false;
+    int length = 5;                 // gridsolve --length 2..8
+    std::string search = "sweep";   // octoseek --search sweep|generated|trace
+    std::string boardFile;          // --board FILE, empty for none
+    std::string screenshot;         // --screenshot FILE.png, empty for none
+};
+
+// Parses argv; on a usage error sets error to a one-line reason and returns nothing.
+std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, const std::vector<std::string>& args,
+                                            std::string& error);
+std::string usageText(const ProgramSettings& settings);
+std::string versionText(const ProgramSettings& settings);
+
+// What the batch does after the form has been created: load the --board position, then
+// run the search the options name, exactly as the window's commands would.
+void runBatchAction(State& s, const CommandLine& options);
+
+// The result list as the window shows it, one entry per line, in Windows-1251.
+std::vector<std::string> resultLines(const State& s);
+
+// A whole batch run without a window: prints the results in UTF-8 on standard output and
+// a run-time error on standard error. Returns the exit status (0, or 1 for an error).
+int runBatch(const ProgramSettings& settings, const CommandLine& options);
