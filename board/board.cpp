@@ -36,8 +36,10 @@ void reshet(State& s) {
     s.boardFile.close();
 }
 
-void loadBoardFile(State& s) {
-    s.boardFile.assign(std::string(kBoardFile));
+void loadBoardFile(State& s) { loadBoardFrom(s, std::string(kBoardFile)); }
+
+void loadBoardFrom(State& s, const std::string& fileName) {
+    s.boardFile.assign(fileName);
     s.boardFile.reset();
     // Past the end of the file a line reads as empty, so such a row keeps its cells.
     for (int k = 1; k <= 7; ++k) s.boardFile.readLine(s.PathTemplate.row(k));

@@ -2,6 +2,8 @@
 // The game state's reset and the board file through which gridsolve hands a position
 // over to octoseek.
 
+#include <string>
+
 struct State;
 
 // Gives the board, lists, cursor and settings their defaults.
@@ -10,6 +12,8 @@ void newgame(State& s);
 void reshet(State& s);
 // Reads the board file into the board (octoseek).
 void loadBoardFile(State& s);
+// Reads a board file of another name the same way (the command line's --board).
+void loadBoardFrom(State& s, const std::string& fileName);
 
 // True for a cell that holds a letter: neither blank nor border.
 constexpr bool holdsLetter(char c) { return c != ' ' && c != '+'; }

@@ -1,6 +1,141 @@
 #include "search/sweep.h"
-#include "board/state.h"
 
-// Not built yet.
-void pered(State&) {}
-void start(State&) {}
+#include <cmath>
+#include <string>
+
+#include "board/board.h"
+#include "board/state.h"
+#include "dictionary/matching.h"
+#include "dictionary/results.h"
+#include "search/catalogues.h"
+#include "search/path_template.h"
+#include "search/trace.h"
+#include "ui/form.h"
+
+namespace {
+
+struct LengthParameters {
+    int pathLength, shapeCount, stepCount, patternScanLimit;
+    void (*catalogue)(State&);
+};
+
+// gridsolve's rows for lengthSetting 2 to 8.
+constexpr LengthParameters kGridsolveLengths[] = {
+    {2, 2, 1, 999, tver4},  {3, 4, 2, 999, tver3},  {4, 7, 3, 999, tver2},     {5, 9, 4, 999, tut5},
+    {6, 50, 5, 999, tut6}, {7, 91, 6, 999, tut7}, {8, 227, 7, 1999, tut8_1},
+};
+constexpr LengthParameters kOctoseekLength = {8, 475, 7, 1999, nullptr};
+
+const LengthParameters* gridsolveRow(int lengthSetting) {
+    return lengthSetting >= 2 && lengthSetting <= 8 ? &kGridsolveLengths[lengthSetting - 2] : nullptr;
+}
+
+// Writes shape s.shapeIndex into the template; a length without a catalogue writes nothing.
+void loadShape(State& s) {
+    if (s.settings.isOctoseek()) {
+        if (s.shapeIndex < 256)
+            tut8_1(s);
+        else
+            tut8_2(s);
+    } else if (const LengthParameters* row = gridsolveRow(s.lengthSetting)) {
+        row->catalogue(s);
+    }
+}
+
+bool qualifies(const State& s) {
+    char cell = s.Board.cell(s.sweepRow, s.sweepCol);
+    if (s.settings.isOctoseek() || s.sevenMode) return holdsLetter(cell);
+    if (cell == '+') return false;
+    const int r = s.sweepRow, c = s.sweepCol;
+    return holdsLetter(s.Board.cell(r - 1, c)) || holdsLetter(s.Board.cell(r + 1, c)) ||
+           holdsLetter(s.Board.cell(r, c + 1)) || holdsLetter(s.Board.cell(r, c - 1));
+}
+
+void processCell(State& s) {
+    for (s.shapeIndex = 1; s.shapeIndex <= s.shapeCount; ++s.shapeIndex) {
+        for (s.orientation = 1; s.orientation <= 8; ++s.orientation) {
+            // krutim turns the template in place, so the shape is loaded afresh each time.
+            loadShape(s);
+            krutim(s);
+            traceShape(s);
+        }
+    }
+    // The loops leave the last values in place, as a counted loop would.
+    s.shapeIndex = s.shapeCount;
+    s.orientation = 8;
+}
+
+void drawProgress(State& s) {
+    const long double x = 8 * s.sweepRow + s.sweepCol - 7;
+    const auto percent = static_cast<long long>(std::trunc(((x / 49.0L) * 100.0L + 12.0L) / 1.07L));
+    s.progressText = std::to_string(percent);
+    const std::string text = s.progressText + "%  ";
+    if (s.settings.isOctoseek()) {
+        s.canvas.font.size = 14;
+        s.canvas.textOut(162, 238, text);
+        s.canvas.font.size = 18;
+    } else {
+        s.canvas.textOut(148 - s.screenShiftX, 325, text);
+    }
+}
+
+}  // namespace
+
+void pered(State& s) {
+    const LengthParameters* row = s.settings.isOctoseek() ? &kOctoseekLength : gridsolveRow(s.lengthSetting);
+    if (row == nullptr) return;  // no row for this setting: the previous parameters stay
+    s.pathLength = row->pathLength;
+    s.shapeCount = row->shapeCount;
+    s.stepCount = row->stepCount;
+    s.patternScanLimit = row->patternScanLimit;
+}
+
+void start(State& s) {
+    const bool octoseek = s.settings.isOctoseek();
+    if (octoseek) vidw2(s);
+    s.foundCount = 0;
+    if (!octoseek) s.sevenMode = s.lengthSetting == 7;
+    pered(s);
+    s.PathTemplate.row(1) = "+++++++";
+    s.PathTemplate.row(7) = "+++++++";
+    s.PatternList.fill(1, 3000, Word8(kEmptyPattern));
+    s.DistinctPatternList.fill(1, 1000, Word8(kEmptyDistinct));
+    s.patternCount = 0;
+    s.sweepRow = 1;
+    s.sweepCol = 1;
+    s.canvas.font.name = "lucida console";
+    s.canvas.font.bold = true;
+    s.canvas.font.color = Color::White;
+    s.canvas.brushColor = Color::Green;
+    if (!octoseek) s.canvas.font.size = 18;
+
+    // A gridsolve setting without a catalogue (9, left by the board hand-over) runs the
+    // loop and its progress but places nothing and matches nothing: the result is empty.
+    const bool searches = octoseek || gridsolveRow(s.lengthSetting) != nullptr;
+    // gridsolve outside sevenMode matches each cell's patterns before the next cell.
+    const bool matchPerCell = !octoseek && !s.sevenMode;
+    bool processedPrevious = false;
+    for (;;) {
+        drawProgress(s);
+        if (matchPerCell && processedPrevious) {
+            cycle1(s);
+            cycle2(s);
+        }
+        processedPrevious = false;
+        if (++s.sweepCol > 6) {
+            ++s.sweepRow;
+            s.sweepCol = 2;
+        }
+        if (s.sweepRow > 6) break;
+        if (!qualifies(s)) continue;
+        if (searches) {
+            processCell(s);
+            processedPrevious = true;
+        }
+    }
+    if (!matchPerCell && searches) {
+        cycle1(s);
+        cycle2(s);
+    }
+    cycle3(s);
+}

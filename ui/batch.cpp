@@ -1,14 +1,180 @@
 #include "ui/batch.h"
 
-#include "board/state.h"
+#include <charconv>
+#include <cstdio>
+#include <iostream>
 
-// Not built yet.
-std::optional<CommandLine> parseCommandLine(const ProgramSettings&, const std::vector<std::string>&, std::string& error) {
-    error = "not built yet";
-    return std::nullopt;
+#include "board/board.h"
+#include "board/state.h"
+#include "octo/generated_paths.h"
+#include "octo/word_tracer.h"
+#include "platform/cp1251.h"
+#include "platform/run_time_error.h"
+#include "search/sweep.h"
+#include "ui/form.h"
+
+namespace {
+
+// The window-less canvas: a batch run draws into nothing.
+class DiscardingCanvas : public Canvas {
+public:
+    void textOut(int, int, std::string_view) override {}
+    void rectangle(int, int, int, int) override {}
+    void moveTo(int, int) override {}
+    void lineTo(int, int) override {}
+};
+
+class BatchHost : public Host {
+public:
+    void endProgram() override {}
+};
+
+constexpr std::string_view kEmptyResult = "\xCF\xF3\xF1\xF2\xEE...";  // Пусто...
+
+// Splits "--name=value" into name and value; otherwise the value is the next argument.
+bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value,
+               std::string& error) {
+    std::string_view arg = args[i];
+    if (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=') {
+        value = std::string(arg.substr(name.size() + 1));
+        return true;
+    }
+    if (i + 1 >= args.size()) {
+        error = std::string(name) + " needs a value";
+        return false;
+    }
+    value = args[++i];
+    return true;
 }
-std::string usageText(const ProgramSettings&) { return {}; }
-std::string versionText(const ProgramSettings&) { return {}; }
-void runBatchAction(State&, const CommandLine&) {}
-std::vector<std::string> resultLines(const State&) { return {}; }
-int runBatch(const ProgramSettings&, const CommandLine&) { return 1; }
+
+bool isOption(std::string_view arg, std::string_view name) {
+    return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=');
+}
+
+}  // namespace
+
+std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, const std::vector<std::string>& args,
+                                            std::string& error) {
+    CommandLine options;
+    bool needsBatch = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string value;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--batch") {
+            options.batch = true;
+        } else if (settings.isGridsolve() && isOption(arg, "--length")) {
+            if (!takeValue(args, i, "--length", value, error)) return std::nullopt;
+            int length = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
+            if (ec != std::errc() || end != value.data() + value.size() || length < 2 || length > 8) {
+                error = "--length takes a word length from 2 to 8, not '" + value + "'";
+                return std::nullopt;
+            }
+            options.length = length;
+            needsBatch = true;
+        } else if (settings.isOctoseek() && isOption(arg, "--search")) {
+            if (!takeValue(args, i, "--search", value, error)) return std::nullopt;
+            if (value != "sweep" && value != "generated" && value != "trace") {
+                error = "--search takes sweep, generated or trace, not '" + value + "'";
+                return std::nullopt;
+            }
+            options.search = value;
+            needsBatch = true;
+        } else if (isOption(arg, "--board")) {
+            if (!takeValue(args, i, "--board", options.boardFile, error)) return std::nullopt;
+            needsBatch = true;
+        } else if (isOption(arg, "--screenshot")) {
+            if (!takeValue(args, i, "--screenshot", options.screenshot, error)) return std::nullopt;
+            needsBatch = true;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    if (needsBatch && !options.batch && !options.help && !options.version) {
+        error = "--length, --search, --board and --screenshot go with --batch";
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::string usageText(const ProgramSettings& settings) {
+    const std::string name = settings.isGridsolve() ? "gridsolve" : "octoseek";
+    std::string text = "Usage: " + name + " [--batch";
+    if (settings.isGridsolve())
+        text += " [--length N]";
+    else
+        text += " [--search sweep|generated|trace]";
+    text += " [--board FILE] [--screenshot FILE.png]]\n";
+    text += "       " + name + " --help | --version\n\n";
+    text += "Without options the window opens. The word files and the board file are read and\n"
+            "written in the current directory.\n\n";
+    text += "  --batch            search without a window and print the result list\n";
+    if (settings.isGridsolve())
+        text += "  --length N         the word length, 2 to 8 (default 5)\n";
+    else
+        text += "  --search KIND      sweep (default), generated or trace\n";
+    text += "  --board FILE       load the position from FILE first, as the board file is read\n"
+            "  --screenshot FILE  with --batch, also save the window as it then looks (PNG)\n"
+            "  --help             show this text\n"
+            "  --version          show the version\n";
+    return text;
+}
+
+std::string versionText(const ProgramSettings& settings) {
+    return std::string(settings.isGridsolve() ? "gridsolve " : "octoseek ") + std::string(settings.version) + "\n";
+}
+
+void runBatchAction(State& s, const CommandLine& options) {
+    if (!options.boardFile.empty()) {
+        loadBoardFrom(s, options.boardFile);
+        vidw2(s);
+    }
+    if (s.settings.isGridsolve()) {
+        // What the keys do: the digit chooses the length, Space saves the board and sweeps.
+        FormKeyDown(s, VirtualKey::Digit0 + options.length);
+        FormKeyDown(s, VirtualKey::Space);
+    } else if (options.search == "generated") {
+        nnproc(s);
+    } else if (options.search == "trace") {
+        minus8(s);
+    } else {
+        start(s);
+    }
+}
+
+std::vector<std::string> resultLines(const State& s) {
+    std::vector<std::string> lines;
+    if (s.settings.isOctoseek()) {
+        for (int i = 0; i < s.Memo1.lineCount(); ++i) lines.push_back(s.Memo1.line(i));
+    } else if (s.shownCount == 0) {
+        lines.emplace_back(kEmptyResult);
+    } else {
+        for (int i = 1; i <= s.shownCount && s.PatternList.contains(i); ++i) lines.push_back(s.PatternList[i].str());
+    }
+    return lines;
+}
+
+int runBatch(const ProgramSettings& settings, const CommandLine& options) {
+    DiscardingCanvas canvas;
+    TextMemo memo;
+    memo.addLine("Memo1");
+    TextLabel label("Label1");
+    TextStringGrid grid;
+    BatchHost host;
+    State s(settings, FormServices{canvas, memo, label, grid, host});
+    try {
+        FormCreate(s);
+        runBatchAction(s, options);
+    } catch (const RunTimeError& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
+    for (const std::string& line : resultLines(s)) std::cout << cp1251::toUtf8(line) << '\n';
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}

@@ -1,0 +1,188 @@
+// Runs both programs in batch mode as separate processes, in a temporary directory that
+// holds the word files, and checks what they print, their exit status and the files they write.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/cp1251.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    return text;
+}
+
+// Runs program with args in the current directory; stdout and stderr go to files there.
+Outcome run(const std::string& program, const std::vector<std::string>& args) {
+    pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        FILE* out = freopen(".stdout", "w", stdout);
+        FILE* err = freopen(".stderr", "w", stderr);
+        if (out == nullptr || err == nullptr) _exit(127);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    Outcome outcome;
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    auto readFile = [](const char* name) {
+        FILE* f = fopen(name, "r");
+        std::string text = f != nullptr ? slurp(fileno(f)) : std::string();
+        if (f != nullptr) fclose(f);
+        remove(name);
+        return text;
+    };
+    outcome.out = readFile(".stdout");
+    outcome.err = readFile(".stderr");
+    return outcome;
+}
+
+// Word files are written in Windows-1251 from readable UTF-8 here.
+std::string wordFile(std::initializer_list<std::string_view> utf8Words) {
+    std::string bytes;
+    for (auto w : utf8Words) bytes += cp1251::fromUtf8(w) + "\r\n";
+    return bytes;
+}
+
+std::string boardFile(std::initializer_list<std::string_view> utf8Rows) { return wordFile(utf8Rows); }
+
+const std::string kDefaultBoardFile =
+    boardFile({"+++++++", "+     +", "+КОТЕР+", "+СЛОВА+", "+ГО ОС+", "+     +", "+++++++"});
+
+// A chain of seven letters with free cells at both ends.
+const std::string kChainBoardFile =
+    boardFile({"+++++++", "+АБВГД+", "+    Е+", "+    Ж+", "+     +", "+     +", "+++++++"});
+
+struct BatchCase {
+    const char* name;
+    const char* program;
+    std::vector<std::string> args;
+    std::string board;  // written as position.txt when not empty
+    std::string dictionary;
+    std::string expectedOut;
+};
+
+TEST(BatchMode, PrintsTheResultListAsTheWindowShowsIt) {
+    const std::vector<BatchCase> cases = {
+        // (2, 2) reads the blank before К first, then (2, 3) the blank before О.
+        {"gridsolve, two letters, default position", GRIDSOLVE_BINARY, {"--batch", "--length", "2"}, "",
+         wordFile({"ОН", "ЯК", "АБВГДЕЖЗ"}), "яК\nОн\n"},
+        {"gridsolve, nothing of length 4", GRIDSOLVE_BINARY, {"--batch", "--length=4"}, "",
+         wordFile({"ОН", "ЯК", "АБВГДЕЖЗ"}), "Пусто...\n"},
+        // One pass finds both: КО through the reversed pattern, ОК through the forward one.
+        {"gridsolve, a loaded position", GRIDSOLVE_BINARY, {"--batch", "--length", "2", "--board", "position.txt"},
+         boardFile({"+++++++", "+     +", "+     +", "+  К  +", "+     +", "+     +", "+++++++"}),
+         wordFile({"КО", "ОК"}), "Ко\nоК\n"},
+        {"octoseek, the sweep", OCTOSEEK_BINARY, {"--batch", "--board", "position.txt"}, kChainBoardFile,
+         wordFile({"ЖЗ", "АБВГДЕЖЗ"}), "АБВГДЕЖз\n"},
+        {"octoseek, generated paths", OCTOSEEK_BINARY, {"--batch", "--search", "generated", "--board", "position.txt"},
+         kChainBoardFile, wordFile({"ЖЗ", "АБВГДЕЖЗ"}), "АБВГДЕЖз\n"},
+        {"octoseek, the word tracer", OCTOSEEK_BINARY, {"--batch", "--search=trace", "--board", "position.txt"},
+         kChainBoardFile, wordFile({"ЖЗ", "КО", "АБВГДЕЖЗ"}), "ЖЗ\nАБВГДЕЖЗ\n"},
+        {"octoseek, default position finds nothing", OCTOSEEK_BINARY, {"--batch"}, "", wordFile({"ЖЗ", "АБВГДЕЖЗ"}),
+         "Пусто...\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("MORVIKD6.TXT", c.dictionary);
+        dir.write("MORVI6_2.TXT", wordFile({"АБВГДЕЖЗ", "ЯЯЯЯЯЯЯЯ"}));
+        if (!c.board.empty()) dir.write("position.txt", c.board);
+        Outcome outcome = run(c.program, c.args);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, c.expectedOut);
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+TEST(BatchMode, GridsolveSavesTheBoardAndWritesOnlyItsOwnFiles) {
+    TempDir dir;
+    dir.write("MORVIKD6.TXT", wordFile({"ОН", "ТОРОС", "АВТОР", "ТОРТ", "СЛОВАРЬ", "ОКОЛОТОК"}));
+    for (const char* length : {"2", "6"}) {
+        ASSERT_EQ(run(GRIDSOLVE_BINARY, {"--batch", "--length", length}).status, 0);
+    }
+    EXPECT_EQ(dir.read("MORVI6_1.TXT"), kDefaultBoardFile);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"MORVI6_1.TXT", "MORVI6_4.TXT", "MORVIKD6.TXT"}));
+}
+
+TEST(BatchMode, ReportsRunTimeErrorsWithStatusOne) {
+    struct ErrorCase {
+        const char* name;
+        const char* program;
+        std::vector<std::string> args;
+        bool withDictionary;
+        std::string expectedErr;
+    };
+    const std::vector<ErrorCase> cases = {
+        {"gridsolve without a dictionary", GRIDSOLVE_BINARY, {"--batch"}, false, "File not found\n"},
+        {"octoseek without an eight-letter file", OCTOSEEK_BINARY, {"--batch"}, true, "File not found\n"},
+        {"a missing --board file", GRIDSOLVE_BINARY, {"--batch", "--board", "nowhere.txt"}, true, "File not found\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (c.withDictionary) dir.write("MORVIKD6.TXT", wordFile({"ОН"}));
+        Outcome outcome = run(c.program, c.args);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, c.expectedErr);
+    }
+}
+
+TEST(BatchMode, RejectsBadOptionsWithStatusTwoAndTheUsage) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {GRIDSOLVE_BINARY, {"--batch", "--length", "9"}},
+        {GRIDSOLVE_BINARY, {"--batch", "--length"}},
+        {GRIDSOLVE_BINARY, {"--bogus"}},
+        {GRIDSOLVE_BINARY, {"--batch", "--search", "trace"}},
+        {OCTOSEEK_BINARY, {"--batch", "--search", "sideways"}},
+        {OCTOSEEK_BINARY, {"--length", "5"}},
+        {OCTOSEEK_BINARY, {"--board", "x.txt"}},
+    };
+    for (const auto& [program, args] : cases) {
+        SCOPED_TRACE(args.back());
+        TempDir dir;
+        Outcome outcome = run(program, args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find("Usage: "), std::string::npos) << outcome.err;
+        EXPECT_FALSE(dir.exists("MORVI6_1.TXT"));
+    }
+}
+
+TEST(BatchMode, HelpAndVersionNeedNoFiles) {
+    TempDir dir;
+    for (const char* program : {GRIDSOLVE_BINARY, OCTOSEEK_BINARY}) {
+        Outcome help = run(program, {"--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind("Usage: ", 0), 0u) << help.out;
+        Outcome version = run(program, {"--version"});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_NE(version.out.find("1.0.0"), std::string::npos);
+    }
+}
+
+}  // namespace
