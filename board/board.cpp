@@ -23,7 +23,7 @@ void newgame(State& s) {
     }
     s.PathTemplate.row(1) = kBorderRow;
     s.PathTemplate.row(7) = kBorderRow;
-    s.progressText = "0";
+    s.progressText = std::string("0");  // a plain literal assignment trips a false -Wrestrict in GCC 12
     s.screenShiftX = 60;
     s.screenShiftY = 90;
     if (s.settings.isOctoseek()) s.buttonRowGap = 50;
