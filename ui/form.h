@@ -13,6 +13,9 @@ constexpr int Digit0 = 48, Digit2 = 50, Digit8 = 56;
 constexpr int Numpad0 = 96;  // keypad digits 96 to 105 are not the main-row digits
 }  // namespace VirtualKey
 
+// gridsolve's word-length setting after the board has been handed over (" 0>8 ").
+constexpr int kHandOverSetting = 9;
+
 void FormCreate(State& s);
 void FormPaint(State& s);
 void FormDeactivate(State& s);

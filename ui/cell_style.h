@@ -1,0 +1,23 @@
+#pragma once
+// The grid cells' positions and their two looks, shared by the full redraw and by the
+// handlers that redraw only the cursor cell.
+
+struct State;
+class Canvas;
+
+enum class CellStyle {
+    Normal,  // white on teal
+    Cursor,  // yellow on purple
+};
+
+// Sets the canvas to a cell style: "lucida console", size 30, bold, with its colours.
+void applyCellStyle(Canvas& canvas, CellStyle style);
+
+// Left edge of the letter of grid column 2 to 6.
+int cellLetterX(const State& s, int column);
+// Top of the letters of grid row 2 to 6.
+int cellTop(const State& s, int row);
+
+// Writes the board's character of cell (row, column) at its letter position in the style.
+void drawCell(State& s, int row, int column, CellStyle style);
+void drawCursorCell(State& s, CellStyle style);
