@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release, prepares the word lists and runs every benchmark.
+#   bench/run.sh [benchmark options...]     e.g. --benchmark_filter=gridsolve
+# Word lists: build/play from Debian's Russian hunspell dictionary (as run.sh makes it)
+# and, when ../shared/data/russian_nouns.txt is present, build/bench-nouns from it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
+
+ensure_packages
+configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_UI=OFF
+dirs=()
+if [[ -f /usr/share/hunspell/ru_RU.dic ]]; then
+  mkdir -p build/play
+  [[ -f build/play/MORVIKD6.TXT ]] || build-release/tools/wordlists/wordlists /usr/share/hunspell/ru_RU.dic build/play
+  dirs+=("$PWD/build/play")
+fi
+nouns=../shared/data/russian_nouns.txt
+if [[ -f $nouns ]]; then
+  mkdir -p build/bench-nouns
+  [[ -f build/bench-nouns/MORVIKD6.TXT ]] || build-release/tools/wordlists/wordlists "$nouns" build/bench-nouns
+  dirs+=("$PWD/build/bench-nouns")
+fi
+BENCH_WORD_DIRS=$(IFS=:; echo "${dirs[*]}") build-release/bench/engine_bench --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true "$@"
