@@ -1,6 +1,79 @@
-#include "ui/form.h"
+#include "board/board.h"
 #include "board/state.h"
+#include "ui/cell_style.h"
+#include "ui/form.h"
+#include "ui/letter_keys.h"
+#include "ui/search_commands.h"
 
-// Not built yet.
-void FormKeyDown(State&, int) {}
-void FormKeyPress(State&, unsigned char) {}
+namespace {
+
+bool isLengthKey(int key) {
+    return key == VirtualKey::Digit0 || (key >= VirtualKey::Digit2 && key <= VirtualKey::Digit8);
+}
+
+// One step along a row or column of the playable cells 2 to 6, wrapping at the edges.
+int stepWrapped(int position, int step) {
+    position += step;
+    if (position < 2) return 6;
+    if (position > 6) return 2;
+    return position;
+}
+
+}  // namespace
+
+void FormKeyDown(State& s, int key) {
+    // The cursor mark comes off first: the command may move the cursor or redraw everything.
+    drawCursorCell(s, CellStyle::Normal);
+
+    if (s.settings.isGridsolve() && isLengthKey(key)) {
+        if (key == VirtualKey::Digit0) {
+            s.lengthSetting = kHandOverSetting;
+            reshet(s);
+        } else {
+            s.lengthSetting = key - VirtualKey::Digit0;
+        }
+        vidw2(s);
+        return;
+    }
+
+    switch (key) {
+        case VirtualKey::Back:
+            s.Board.setCell(s.cursorRow, s.cursorCol, ' ');
+            break;
+        case VirtualKey::Escape:
+            s.host.endProgram();
+            return;
+        case VirtualKey::Space:
+            if (s.settings.isGridsolve()) {
+                // The board file always holds the position of the last search.
+                reshet(s);
+                searchCommands().sweep(s);
+            }
+            break;
+        case VirtualKey::Left:
+            s.cursorCol = stepWrapped(s.cursorCol, -1);
+            break;
+        case VirtualKey::Up:
+            s.cursorRow = stepWrapped(s.cursorRow, -1);
+            break;
+        case VirtualKey::Right:
+            s.cursorCol = stepWrapped(s.cursorCol, +1);
+            break;
+        case VirtualKey::Down:
+            s.cursorRow = stepWrapped(s.cursorRow, +1);
+            break;
+        default:
+            break;
+    }
+    drawCursorCell(s, CellStyle::Cursor);
+}
+
+void FormKeyPress(State& s, unsigned char key) {
+    // Typing cancels the placing of a letter picked on the on-screen keyboard.
+    if (s.settings.isGridsolve()) s.pickPending = false;
+    const char letter = letterForKey(key);
+    if (letter == 0) return;
+    drawCursorCell(s, CellStyle::Normal);
+    s.Board.setCell(s.cursorRow, s.cursorCol, letter);
+    drawCursorCell(s, CellStyle::Cursor);
+}
