@@ -1,8 +1,163 @@
 #include "dictionary/matching.h"
-#include "board/state.h"
 
-// Not built yet.
-void cycle1(State&) {}
-void cycle2(State&) {}
-void cycle4(State&) {}
-int matchWord(std::string_view, std::string_view, int) { return 0; }
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/state.h"
+#include "dictionary/matching_progress.h"
+#include "dictionary/prefilter.h"
+#include "dictionary/word_files.h"
+#include "platform/cp1251.h"
+
+namespace {
+
+constexpr int kEightLetters = 8;
+
+bool isUnusedSlot(const Word8& slot) { return slot == kRepeatedPattern || slot == kEmptyPattern; }
+
+// The distinct patterns met so far, looked up by value, so that duplicate removal costs
+// one probe per slot instead of a comparison with every later slot.
+class SeenPatterns {
+public:
+    explicit SeenPatterns(std::size_t mostPatterns) {
+        std::size_t size = 16;
+        while (size < 2 * mostPatterns) size *= 2;
+        table_.assign(size, nullptr);
+    }
+
+    // True when an equal pattern was remembered before; otherwise remembers this one,
+    // which must stay in place while the table is in use.
+    bool seenBefore(const Word8& pattern) {
+        std::size_t mask = table_.size() - 1;
+        for (std::size_t i = hash(pattern.view()) & mask;; i = (i + 1) & mask) {
+            if (table_[i] == nullptr) {
+                table_[i] = &pattern;
+                return false;
+            }
+            if (*table_[i] == pattern) return true;
+        }
+    }
+
+private:
+    static std::size_t hash(std::string_view text) {
+        std::uint64_t h = 1469598103934665603ULL ^ text.size();
+        for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    std::vector<const Word8*> table_;
+};
+
+// The first length characters of a pattern in reverse order: the same path read from
+// its other end.
+Word8 reversedPattern(const Word8& pattern, int length) {
+    Word8 reversed;
+    for (auto k = std::min<std::size_t>(pattern.length(), static_cast<std::size_t>(std::max(length, 0))); k >= 1; --k)
+        reversed.append(pattern.at(k));
+    return reversed;
+}
+
+// Writes the reversed patterns after the distinct ones and sets candidateCount. Only
+// as many are reversed as the list has room for.
+void addReversedPatterns(State& s, int length) {
+    auto slots = static_cast<int>(s.DistinctPatternList.size());
+    int distinct = std::clamp(s.distinctCount, 0, slots);
+    int reversible = std::min(distinct, slots - distinct);
+    for (int i = 1; i <= reversible; ++i)
+        s.DistinctPatternList[distinct + i] = reversedPattern(s.DistinctPatternList[i], length);
+    s.candidateCount = distinct + reversible;
+}
+
+bool hasBlank(std::string_view pattern, int length) {
+    return pattern.substr(0, static_cast<std::size_t>(std::max(length, 0))).find(' ') != std::string_view::npos;
+}
+
+// gridsolve matches its longer words against the prefiltered file.
+bool usesPrefilter(int lengthSetting) { return lengthSetting >= 6 && lengthSetting <= 8; }
+
+}  // namespace
+
+void cycle1(State& s) {
+    s.patternCount = 0;
+    const int limit = static_cast<int>(std::min<long long>(s.patternScanLimit, static_cast<long long>(s.PatternList.size())));
+    s.DistinctPatternList.fill(1, 1000, Word8(kEmptyDistinct));
+    // A slot is repeated exactly when an earlier examined slot holds the same pattern,
+    // so one pass in order both marks the repeats and packs the first occurrences.
+    SeenPatterns seen(static_cast<std::size_t>(std::max(limit, 0)));
+    int packed = 0;
+    for (int i = 1; i <= limit; ++i) {
+        Word8& slot = s.PatternList[i];
+        if (isUnusedSlot(slot)) continue;
+        if (seen.seenBefore(slot)) {
+            slot = Word8(kRepeatedPattern);
+        } else if (s.DistinctPatternList.contains(packed + 1)) {
+            s.DistinctPatternList[++packed] = slot;
+        }
+    }
+    s.distinctCount = packed;
+}
+
+void cycle2(State& s) {
+    const int length = s.settings.isOctoseek() ? kEightLetters : s.pathLength;
+    addReversedPatterns(s, length);
+    if (s.settings.isGridsolve() && usesPrefilter(s.lengthSetting)) cycle7(s);
+    if (s.settings.isOctoseek()) s.listLineNo = 0;
+
+    // Nothing writes to the candidate slots during the pass, so views into them hold.
+    std::vector<std::string_view> candidates;
+    candidates.reserve(static_cast<std::size_t>(s.candidateCount));
+    for (int j = 1; j <= s.candidateCount; ++j) candidates.push_back(s.DistinctPatternList[j].view());
+
+    LengthScan scan(s.wordReader, length);
+    while (auto word = scan.next()) {
+        for (std::string_view candidate : candidates)
+            if (int p = matchWord(*word, candidate, length)) recordFoundWord(s, markedWord(*word, p));
+        if (s.settings.isOctoseek()) {
+            s.listLineNo = scan.linesRead();
+            showMatchingProgress(s);
+        }
+    }
+    if (s.settings.isOctoseek()) {
+        s.listLineNo = scan.linesRead();
+        // The reader stays open; the next pass reopens it from the start.
+    } else {
+        s.wordReader.close();
+        s.wordReader.assign(std::string(kDictionaryFile));
+    }
+}
+
+void cycle4(State& s) {
+    auto count = std::min<long long>({s.foundCount, static_cast<long long>(s.FoundList.size()), static_cast<long long>(s.PatternList.size())});
+    for (long long i = 1; i <= count; ++i) s.PatternList[i] = s.FoundList[i];
+}
+
+int matchWord(std::string_view word, std::string_view pattern, int length) {
+    // Gives up at the second difference: nearly every pair differs early.
+    int differences = 0;
+    int position = 0;
+    for (int k = 1; k <= length; ++k) {
+        auto at = static_cast<std::size_t>(k - 1);
+        bool same = at < pattern.size() && at < word.size() && pattern[at] == word[at];
+        if (!same) {
+            if (++differences > 1) return 0;
+            position = k;
+        }
+    }
+    // A pattern without a blank never matches, even a word one letter apart.
+    if (differences != 1 || !hasBlank(pattern, length)) return 0;
+    auto at = static_cast<std::size_t>(position - 1);
+    return at < word.size() && cp1251::isUpperLetter(word[at]) ? position : 0;
+}
+
+Word8 markedWord(std::string_view word, int position) {
+    Word8 marked(word);
+    marked.set(static_cast<std::size_t>(position), cp1251::toLower(marked.at(static_cast<std::size_t>(position))));
+    return marked;
+}
+
+bool recordFoundWord(State& s, const Word8& marked) {
+    if (!s.FoundList.contains(static_cast<long long>(s.foundCount) + 1)) return false;
+    s.FoundList[++s.foundCount] = marked;
+    return true;
+}

@@ -1,5 +1,88 @@
 #include "dictionary/results.h"
-#include "board/state.h"
 
-// Not built yet.
-void cycle3(State&) {}
+#include <algorithm>
+#include <cmath>
+
+#include "board/state.h"
+#include "dictionary/matching.h"
+
+namespace {
+
+constexpr int kFirstShownSlot = 1;
+constexpr int kPatternSlotsReset = 3000;
+
+// Paints the result area green, wiping the previous list.
+void clearResultArea(State& s) {
+    s.canvas.font.size = 20;
+    s.canvas.font.color = Color::White;
+    s.canvas.brushColor = Color::Green;
+    s.canvas.penColor = Color::Green;
+    if (s.settings.isGridsolve())
+        s.canvas.rectangle(350 - s.screenShiftX, 0, 900 - s.screenShiftX, 900);
+    else
+        s.canvas.rectangle(227, 0, 900, 900);
+    s.canvas.penColor = Color::White;
+}
+
+// Puts FoundList's first entries into PatternList and lets the duplicate removal keep
+// the first occurrence of each marked word, in the order found.
+void collectDistinctWords(State& s) {
+    s.PatternList.fill(kFirstShownSlot, kPatternSlotsReset, Word8(kEmptyPattern));
+    auto count = std::min<long long>({s.foundCount, static_cast<long long>(s.FoundList.size()), static_cast<long long>(s.PatternList.size())});
+    for (long long i = 1; i <= count; ++i) s.PatternList[i] = s.FoundList[i];
+    cycle1(s);
+}
+
+void showWord(State& s, int entry, const Word8& word) {
+    if (s.settings.isGridsolve()) {
+        ResultPosition at = resultPosition(s, entry);
+        s.canvas.textOut(at.x, at.y, word.view());
+    } else {
+        s.Memo1.addLine(word.view());
+    }
+}
+
+}  // namespace
+
+void cycle3(State& s) {
+    clearResultArea(s);
+    collectDistinctWords(s);
+
+    s.canvas.font.name = "courier new";
+    s.canvas.font.size = 16;
+    s.canvas.brushColor = Color::White;
+    if (s.settings.isGridsolve())
+        s.canvas.font.color = Color::Red;
+    else
+        s.Memo1.clear();
+
+    // Set before drawing: the words drawn now take this search's column width.
+    if (s.settings.isGridsolve()) s.shownLength = s.lengthSetting;
+    s.shownCount = 0;
+    for (int j = 1; j <= s.distinctCount && s.PatternList.contains(s.shownCount + 1); ++j) {
+        ++s.shownCount;
+        s.PatternList[s.shownCount] = s.DistinctPatternList[j];
+        showWord(s, s.shownCount, s.PatternList[s.shownCount]);
+    }
+
+    if (s.shownCount == 0) {
+        if (s.settings.isGridsolve()) {
+            ResultPosition at = emptyResultPosition(s);
+            s.canvas.textOut(at.x, at.y, kEmptyResult);
+        } else {
+            s.Memo1.addLine(kEmptyResult);
+        }
+    }
+    s.canvas.font.name = "lucida console";
+}
+
+ResultPosition resultPosition(const State& s, int n) {
+    constexpr int kColumnHeight = 23;
+    constexpr int kLineHeight = 21;
+    // Dividing by a little more than 23 keeps every 23rd entry at the foot of its column.
+    auto column = static_cast<int>(std::trunc(n / 23.01));
+    int columnWidth = 144 - 7 * (13 - s.shownLength);
+    return {362 - s.screenShiftX + column * columnWidth, kLineHeight * (n - kColumnHeight * column)};
+}
+
+ResultPosition emptyResultPosition(const State& s) { return {412 - s.screenShiftX - 50, 21}; }

@@ -2,11 +2,36 @@
 // The word files: the start-up reads of both programs and the length scan that the
 // matching passes share.
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 struct State;
+class TextFile;
 
 // gridsolve: scans the start of the dictionary file through wordReader.
 // octoseek: loads the dictionary into s.Dictionary and counts the eight-letter file
 // into s.listLineTotal. Raises the run time's error for a missing file.
 void loadWordFiles(State& s);
+
+// Reads a word file, ordered by length, for the lines of one length. Construction
+// reopens the reader's bound file from its start. Lengths are bytes as read, untrimmed;
+// shorter lines are passed over and the first longer line ends the scan, since no word
+// of the wanted length can follow it.
+class LengthScan {
+public:
+    LengthScan(TextFile& reader, int length);
+
+    // The next line of exactly the length, or nothing once the scan has ended. The view
+    // stays valid until the next call.
+    std::optional<std::string_view> next();
+
+    // Lines read so far, whatever their length, the line that ended the scan included.
+    int linesRead() const { return linesRead_; }
+
+private:
+    TextFile& reader_;
+    std::size_t length_;
+    int linesRead_ = 0;
+    bool ended_ = false;
+};

@@ -1,0 +1,29 @@
+#include "dictionary/matching_progress.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "board/state.h"
+
+namespace {
+
+constexpr std::array<double, 7> kMilestones = {15, 30, 45, 60, 75, 90, 100};
+// The size of the window's other texts, restored after the smaller progress text.
+constexpr int kFontSizeAfterProgress = 18;
+
+}  // namespace
+
+void showMatchingProgress(State& s, double shownScale) {
+    s.progressText.assign(1, '1');  // between milestones
+    if (s.listLineTotal <= 0) return;  // the eight-letter file was never counted
+    double percent = static_cast<double>(s.listLineNo) / s.listLineTotal * 100.0;
+    double milestone = std::trunc(percent + 1.0);
+    if (std::find(kMilestones.begin(), kMilestones.end(), milestone) == kMilestones.end()) return;
+    // At a milestone the percentage is at most 100, so the shown number is small.
+    s.progressText = std::to_string(static_cast<long long>(std::trunc(percent * shownScale)) + 1);
+    s.canvas.font.size = s.settings.progressFontSize;
+    s.canvas.textOut(s.settings.progressX, s.settings.progressY, s.progressText + "%  ");
+    s.canvas.font.size = kFontSizeAfterProgress;
+}

@@ -1,0 +1,8 @@
+#pragma once
+struct State;
+
+// octoseek's progress during a matching pass, called after each word: when the share of
+// listLineNo in listLineTotal reaches a milestone percentage, the percentage (stretched
+// by shownScale) is drawn at the progress position. progressText keeps what was shown,
+// or "1" between milestones.
+void showMatchingProgress(State& s, double shownScale = 1.0);
