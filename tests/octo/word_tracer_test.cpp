@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "octo/word_tracer.h"
+#include "tests/octo/octo_fixtures.h"
+#include "tests/support/test_state.h"
+
+namespace {
+
+using Rows = std::array<std::string_view, 5>;
+
+struct LayCase {
+    const char* what;
+    Rows board;
+    std::string_view word;
+    bool reported;
+};
+
+const LayCase kLayCases[] = {
+    {"word lying on the grid", {"CATXX", "XXXXX", "XXXXX", "XXXXX", "XXXX "}, "CAT", false},
+    {"one empty cell at the end", {"AB  X", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, "ABC", true},
+    {"two empty cells needed", {"AB  X", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, "ABCD", false},
+    {"two letters, empty neighbour of the first", {"Q XXX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, "QZ", true},
+    {"two letters, empty start next to the second", {"Q XXX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, "ZQ", true},
+    {"two letters, neither on the grid", {"Q XXX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, "ZY", false},
+    {"empty cell in the middle", {"XXXXX", "XAXXX", "X XXX", "XBXXX", "XXXXX"}, "AZB", true},
+    {"around a corner", {"XXXXX", "XAXXX", "XBC X", "XXXXX", "XXXXX"}, "ABCZ", true},
+    {"only tracing revisits a cell", {"AB XX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, "ABAB", false},
+    {"only tracing revisits the start", {"AB XX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, "BAB", false},
+    {"the empty cell takes any byte", {"AB XX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, "ABq", true},
+    {"letters compare byte for byte", {"AB XX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, "AbC", false},
+    {"eight letters", {"ABCDE", "    F", "XXX G", "XXXXX", "XXXXX"}, "ABCDEFGZ", true},
+};
+
+TEST(Minus8, ReportsAWordOnlyWhenItTakesExactlyOneEmptyCell) {
+    for (const LayCase& c : kLayCases) {
+        auto form = makeOctoseek();
+        State& s = form->state;
+        setPlayable(s, c.board);
+        s.Dictionary = {std::string(c.word)};
+        minus8(s);
+        std::vector<std::string> expected;
+        if (c.reported) expected.emplace_back(c.word);
+        EXPECT_EQ(memoLines(s.Memo1), expected) << c.what;
+        EXPECT_EQ(s.Label1.caption(), c.reported ? std::string(c.word) : "") << c.what;
+    }
+}
+
+TEST(Minus8, ListsEachWordOnceIgnoringCaseAndShowsTheLastReport) {
+    auto form = makeOctoseek();
+    State& s = form->state;
+    // AB is found from (1, 1), (1, 3) and (2, 2), all round the B.
+    setPlayable(s, {" B  X", "X XXX", "\xCA\xCE XX", "XXXXX", "XXXXX"});  // row 3: КО
+    s.Dictionary = {"AB", "BA", "AB", "aB",
+                    "\xCA\xCE\xD2",   // КОТ
+                    "\xCA\xCE\xF2"};  // КОт
+    minus8(s);
+    EXPECT_EQ(memoLines(s.Memo1), (std::vector<std::string>{"AB", "BA", "\xCA\xCE\xD2"}));
+    EXPECT_EQ(s.Label1.caption(), "\xCA\xCE\xF2");
+}
+
+TEST(Minus8, PassesOverAnEmptyDictionaryAndLinesTooShortToLay) {
+    for (const std::vector<std::string>& dictionary : {std::vector<std::string>{}, std::vector<std::string>{"", "A", " "}}) {
+        auto form = makeOctoseek();
+        State& s = form->state;
+        fillPlayable(s, ' ');
+        s.Dictionary = dictionary;
+        s.Memo1.addLine(kNothingFound);
+        minus8(s);
+        EXPECT_EQ(s.Memo1.lineCount(), 0);
+        EXPECT_EQ(s.Label1.caption(), "");
+    }
+}
+
+TEST(Minus8, CarriesTheBoardThroughTheStringGrid) {
+    auto form = makeOctoseek();
+    State& s = form->state;
+    minus8(s);
+    EXPECT_EQ(s.StringGrid1.cell(0, 1), "\xCA");  // К at board (3, 2)
+    EXPECT_EQ(s.StringGrid1.cell(2, 3), " ");
+    EXPECT_EQ(s.traceGrid[5], 0xCA);
+    EXPECT_EQ(s.traceGrid[0], 0);
+    EXPECT_EQ(s.traceGrid[3 * 5 + 2], 0);  // the empty cell of row 5
+}
+
+TEST(TraceWord, FillsOnlyAsManyEmptyCellsAsItIsGiven) {
+    TraceGrid grid{};  // every cell empty
+    grid[0] = 'A';
+    EXPECT_TRUE(traceWord("ZAB", grid, 2, 1, 1, 1));   // A here, B into an empty neighbour
+    EXPECT_FALSE(traceWord("ZAB", grid, 2, 1, 1, 0));  // no empty cell left for B
+    EXPECT_FALSE(traceWord("ZAB", grid, 2, 1, 1, 2));  // one of the two is left over
+    EXPECT_FALSE(traceWord("ZAB", grid, 2, 0, 1, 1));  // outside the grid
+    EXPECT_FALSE(traceWord("ZAB", grid, 4, 1, 1, 1));  // past the word's end
+    EXPECT_EQ(grid[0], 'A');                           // the caller's grid is untouched
+}
+
+}  // namespace
