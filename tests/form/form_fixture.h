@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -74,6 +75,13 @@ struct FormTest : ::testing::Test {
     // Makes the board file impossible to create, so that reshet fails.
     void blockBoardFile() const { std::filesystem::create_directory(dir.path() / std::string(kBoardFile)); }
 };
+
+// True when the whole screen was drawn, not only single cells or labels.
+inline bool redrewScreen(const RecordingCanvas& canvas) {
+    const auto texts = canvas.texts();
+    return std::find(texts.begin(), texts.end(), "   Esc    Space  ") != texts.end() ||
+           std::find(texts.begin(), texts.end(), " Esc ") != texts.end();
+}
 
 // The look of a text as the canvas had it when the text was drawn.
 struct TextLook {

@@ -139,7 +139,7 @@ TEST_F(KeyboardTest, MainRowDigitsChooseTheWordLength) {
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->text, std::to_string(digit));
         EXPECT_EQ(mark->font.color, Color::Red);
-        EXPECT_GT(form->canvas.ops().size(), 100u) << "the whole screen is redrawn";
+        EXPECT_TRUE(redrewScreen(form->canvas));
     }
     EXPECT_FALSE(dir.exists(std::string(kBoardFile)));
 }
