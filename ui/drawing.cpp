@@ -1,8 +1,8 @@
-#include <cmath>
 #include <initializer_list>
 #include <string>
 
 #include "board/state.h"
+#include "dictionary/results.h"
 #include "ui/cell_style.h"
 #include "ui/form.h"
 #include "ui/screen_keyboard.h"
@@ -10,7 +10,6 @@
 namespace {
 
 constexpr const char* kLucida = "lucida console";
-constexpr std::string_view kEmptyResult = "\xCF\xF3\xF1\xF2\xEE...";  // Пусто...
 
 struct Point {
     int x, y;
@@ -62,13 +61,6 @@ std::string keyboardRowText(int keyRow) {
         text += ' ';
     }
     return text;
-}
-
-// Where gridsolve's result list puts entry n: columns of 23, each as wide as a word of the
-// shown length needs.
-Point resultPosition(const State& s, int n) {
-    const int q = static_cast<int>(std::trunc(n / 23.01));
-    return {362 - s.screenShiftX + q * (144 - 7 * (13 - s.shownLength)), 21 * (n - 23 * q)};
 }
 
 void drawGridsolveLines(Canvas& canvas) {
@@ -161,10 +153,13 @@ void drawGridsolve(State& s) {
     canvas.font.bold = true;
     canvas.font.name = "courier new";
     for (int i = 1; i <= s.shownCount && s.PatternList.contains(i); ++i) {
-        const Point at = resultPosition(s, i);
+        const ResultPosition at = resultPosition(s, i);
         canvas.textOut(at.x, at.y, s.PatternList[i].view());
     }
-    if (s.shownCount == 0) canvas.textOut(412 - s.screenShiftX - 50, 21, kEmptyResult);
+    if (s.shownCount == 0) {
+        const ResultPosition at = emptyResultPosition(s);
+        canvas.textOut(at.x, at.y, kEmptyResult);
+    }
 }
 
 void drawOctoseek(State& s) {
