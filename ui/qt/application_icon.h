@@ -1,0 +1,5 @@
+#pragma once
+#include <QIcon>
+
+// The programs' icon, compiled into the front end.
+QIcon applicationIcon();

@@ -1,0 +1,179 @@
+#include "ui/qt/form_window.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QTableWidget>
+#include <QTimer>
+#include <exception>
+#include <optional>
+
+#include "ui/form.h"
+#include "ui/qt/font_resolution.h"
+#include "ui/qt/key_translation.h"
+#include "ui/qt/octoseek_controls.h"
+
+namespace {
+
+// A long search shows its progress at this pace; shorter handlers show their drawing once, at their end.
+constexpr qint64 kPresentIntervalMs = 40;
+
+QString qtStringOfUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Runs a handler and returns the message of the error that stopped it, if any.
+template <class Handler>
+std::optional<QString> runGuarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return std::nullopt;
+}
+
+// The window's green in every state: the look never changes with activation, so
+// activation alone never asks for a repaint.
+QPalette formPalette(QPalette palette) {
+    palette.setColor(QPalette::Window, qtColorOf(Color::Green));
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        palette.setColor(QPalette::Inactive, r, palette.color(QPalette::Active, r));
+    }
+    return palette;
+}
+
+std::optional<MouseButton> formButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return MouseButton::Left;
+        case Qt::RightButton: return MouseButton::Right;
+        case Qt::MiddleButton: return MouseButton::Middle;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportError)
+    : canvas_(QSize(settings.clientWidth, settings.clientHeight), Color::Green),
+      reportError_(std::move(reportError)) {
+    if (!reportError_) reportError_ = [this](const QString& message) { showErrorBox(message); };
+
+    setWindowTitle(qtStringOfUtf8(settings.title));
+    setFixedSize(settings.clientWidth, settings.clientHeight);
+    move(settings.windowLeft, settings.windowTop);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setPalette(formPalette(palette()));
+    Font formFont;  // the controls' font
+    formFont.name = "MS Sans Serif";
+    formFont.size = 8;
+    setFont(qtFontOf(formFont));
+
+    auto changed = [this] { pictureChanged(); };
+    canvas_.setDrawnCallback(changed);
+    if (settings.isOctoseek()) {
+        const OctoseekControls controls = createOctoseekControls(this);
+        memoWidget_ = controls.memo;
+        labelWidget_ = controls.label;
+        stringGridWidget_ = controls.stringGrid;
+        memo_ = std::make_unique<QtMemo>(controls.memo, changed);
+        label_ = std::make_unique<QtLabel>(controls.label, changed);
+        stringGrid_ = std::make_unique<QtStringGrid>(controls.stringGrid);
+        // The memo is the one control that takes the keyboard, so it has it at start.
+        controls.memo->setFocus();
+    } else {
+        memo_ = std::make_unique<TextMemo>();
+        label_ = std::make_unique<TextLabel>();
+        stringGrid_ = std::make_unique<TextStringGrid>();
+    }
+    Host& host = *this;
+    state_ = std::make_unique<State>(settings, FormServices{canvas_, *memo_, *label_, *stringGrid_, host});
+    dispatch([this] { FormCreate(*state_); });
+}
+
+FormWindow::~FormWindow() = default;
+
+template <class Handler>
+void FormWindow::dispatch(Handler&& handler) {
+    if (ended_) return;
+    sincePresent_.restart();
+    const std::optional<QString> failure = runGuarded(std::forward<Handler>(handler));
+    if (pictureChanged_ && isVisible()) present();
+    if (failure && !ended_) reportError_(*failure);
+}
+
+void FormWindow::showErrorBox(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok,
+                    isVisible() ? this : nullptr);
+    box.exec();
+}
+
+void FormWindow::endProgram() {
+    ended_ = true;
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void FormWindow::pictureChanged() {
+    pictureChanged_ = true;
+    if (painting_ || !isVisible()) return;
+    if (sincePresent_.hasExpired(kPresentIntervalMs)) present();
+}
+
+// Shows the picture at once, even while a search keeps the event loop waiting.
+void FormWindow::present() {
+    pictureChanged_ = false;
+    presenting_ = true;
+    repaint();
+    presenting_ = false;
+    sincePresent_.restart();
+}
+
+QImage FormWindow::shownPicture() {
+    presenting_ = true;
+    QImage picture = grab().toImage().convertToFormat(QImage::Format_RGB32);
+    presenting_ = false;
+    return picture;
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) dispatch([this] { FormDeactivate(*state_); });
+    return QWidget::event(event);
+}
+
+// A paint that the window system asks for draws the whole picture anew from the state;
+// the window's own presentation of the engine's drawing does not.
+void FormWindow::paintEvent(QPaintEvent* event) {
+    if (!presenting_ && !ended_) {
+        painting_ = true;
+        const std::optional<QString> failure = runGuarded([this] { FormPaint(*state_); });
+        painting_ = false;
+        // A message box cannot open in the middle of a paint.
+        if (failure) QTimer::singleShot(0, this, [this, message = *failure] { reportError_(message); });
+    }
+    QPainter painter(this);
+    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = virtualKeyOf(*event);
+    dispatch([this, key] { FormKeyDown(*state_, key); });
+    for (char c : cp1251CharactersOf(*event)) dispatch([this, c] { FormKeyPress(*state_, static_cast<unsigned char>(c)); });
+    event->accept();
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    const std::optional<MouseButton> button = formButtonOf(event->button());
+    if (!button) return;
+    const QPoint at = event->position().toPoint();
+    dispatch([this, button, at] { FormMouseDown(*state_, *button, at.x(), at.y()); });
+}
+
+// The second press of a double click is a press like any other.
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }

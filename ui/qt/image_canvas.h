@@ -1,0 +1,51 @@
+#pragma once
+// The window's canvas: a persistent picture of the client area. The engine's drawing goes
+// into it and stays there until drawn over; the window only ever shows this picture.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "ui/qt/font_resolution.h"
+
+QColor qtColorOf(Color color);
+// Windows-1251 bytes as a Qt string.
+QString qtStringOf(std::string_view cp1251Text);
+
+class ImageCanvas : public Canvas {
+public:
+    ImageCanvas(QSize size, Color background);
+
+    void textOut(int x, int y, std::string_view text) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+
+    const QImage& image() const { return image_; }
+    // Called after every drawing operation, so that the window can show the change.
+    void setDrawnCallback(std::function<void()> drawn) { drawn_ = std::move(drawn); }
+
+    // The Qt font and its metrics for the canvas font now in force.
+    const QFont& currentQtFont();
+    const QFontMetrics& currentMetrics();
+    const TextCellMetrics& currentCellMetrics();
+
+private:
+    void setPixel(int x, int y, QRgb rgb);
+    void notifyDrawn();
+
+    QImage image_;
+    QPoint penPosition_;
+    std::function<void()> drawn_;
+    // Fonts change rarely between many text outputs, so the last one is kept.
+    std::optional<Font> cachedFont_;
+    QFont qtFont_;
+    std::optional<QFontMetrics> metrics_;
+    TextCellMetrics cellMetrics_{};
+};

@@ -1,0 +1,101 @@
+#include "ui/qt/program.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QWindow>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/cp1251.h"
+#include "ui/batch.h"
+#include "ui/qt/application_icon.h"
+#include "ui/qt/font_resolution.h"
+#include "ui/qt/form_window.h"
+
+namespace {
+
+std::string programName(const ProgramSettings& settings) { return settings.isGridsolve() ? "gridsolve" : "octoseek"; }
+
+void setUpApplication(const ProgramSettings& settings) {
+    const QString title = QString::fromUtf8(settings.title.data(), static_cast<qsizetype>(settings.title.size()));
+    const QString name = QString::fromStdString(programName(settings));
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(
+        QString::fromUtf8(settings.version.data(), static_cast<qsizetype>(settings.version.size())));
+    QGuiApplication::setApplicationDisplayName(title);
+    QGuiApplication::setDesktopFileName(name);
+    QApplication::setWindowIcon(applicationIcon());
+    registerFontSubstitutes();
+}
+
+int runWindow(const ProgramSettings& settings, int argc, char** argv) {
+    QApplication app(argc, argv);
+    setUpApplication(settings);
+    FormWindow window(settings);
+    window.show();
+    return QApplication::exec();
+}
+
+// Lets the window system deliver the first exposure, which draws the window from the state.
+void waitUntilExposed(FormWindow& window) {
+    for (int round = 0; round < 100 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+}
+
+// The batch run in the real window, drawn off screen: the same output as the plain batch
+// run, and then the picture the window shows saved as a PNG file.
+int runScreenshotBatch(const ProgramSettings& settings, const CommandLine& options, int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setUpApplication(settings);
+    int status = 0;
+    auto reportToStderr = [&status](const QString& message) {
+        std::cerr << message.toStdString() << '\n';
+        status = 1;
+    };
+    FormWindow window(settings, reportToStderr);
+    window.show();
+    waitUntilExposed(window);
+    if (status == 0) {
+        try {
+            runBatchAction(window.state(), options);
+        } catch (const std::exception& e) {
+            reportToStderr(QString::fromUtf8(e.what()));
+        }
+    }
+    if (status == 0) {
+        for (const std::string& line : resultLines(window.state())) std::cout << cp1251::toUtf8(line) << '\n';
+        std::cout.flush();
+        if (!std::cout) status = 1;
+    }
+    if (!window.shownPicture().save(QString::fromStdString(options.screenshot), "PNG")) {
+        std::cerr << "Cannot save the screenshot to " << options.screenshot << '\n';
+        status = 1;
+    }
+    return status;
+}
+
+}  // namespace
+
+int runProgram(const ProgramSettings& settings, int argc, char** argv) {
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    std::string error;
+    const std::optional<CommandLine> options = parseCommandLine(settings, args, error);
+    if (!options) {
+        std::cerr << programName(settings) << ": " << error << "\n\n" << usageText(settings);
+        return 2;
+    }
+    if (options->help) {
+        std::cout << usageText(settings);
+        return 0;
+    }
+    if (options->version) {
+        std::cout << versionText(settings);
+        return 0;
+    }
+    if (options->batch && options->screenshot.empty()) return runBatch(settings, *options);
+    if (options->batch) return runScreenshotBatch(settings, *options, argc, argv);
+    return runWindow(settings, argc, argv);
+}
