@@ -1,0 +1,89 @@
+// Word files are whatever the user put in the folder: every pass over them must read
+// them to the end without fault and find only real fits. Run under the sanitizers.
+
+#include <gtest/gtest.h>
+
+#include "dictionary/matching.h"
+#include "dictionary/prefilter.h"
+#include "dictionary/results.h"
+#include "dictionary/word_files.h"
+#include "tests/dictionary/dictionary_test_support.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_state.h"
+
+namespace {
+
+using namespace words;
+
+const std::string KOM = "\xCA\xCE\xCC";  // КОМ
+const std::string KOm = "\xCA\xCE\xEC";  // КОм
+
+struct HostileCase {
+    const char* name;
+    std::string file;
+    std::vector<std::string> found;  // by gridsolve's three-letter pass with КО_
+};
+
+std::vector<HostileCase> hostileCases() {
+    return {
+        {"empty file", "", {}},
+        {"lower case and Yo", crlfLines({"\xEA\xEE\xF2", KOt, "\xCA\xCE\xA8", KOT}), {KOt}},  // кот, КОт, КОЁ, КОТ
+        {"trailing blank ends the scan", crlfLines({KOT + " ", KOT}), {}},
+        {"tabs", crlfLines({"\xCA\xCE\t", "\t\xCA\xCE", KOM}), {KOm}},
+        {"LF ends and a last line without an end", KOT + "\n" + KOM, {KOt, KOm}},
+        {"a megabyte line", crlfLines({KOT, std::string(1 << 20, '\xDF'), KOM}), {KOt}},
+        {"NUL bytes", std::string("\xCA\xCE\0\r\n\xCA\0\xD2\r\n", 10) + KOT, {KOt}},
+        {"a lone CR inside a line", "\xCA\xCE\r\xD2\r\n" + KOT, {}},
+        {"only line ends", "\r\n\n\r\n", {}},
+    };
+}
+
+TEST(HostileWordFiles, GridsolvePassesReadThemSafely) {
+    for (const auto& c : hostileCases()) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("MORVIKD6.TXT", c.file);
+        auto form = makeGridsolve();
+        State& s = form->state;
+        ASSERT_NO_THROW(loadWordFiles(s));
+
+        s.lengthSetting = s.pathLength = 3;
+        s.patternScanLimit = 999;
+        s.PatternList[1] = "\xCA\xCE ";  // КО_
+        cycle1(s);
+        ASSERT_NO_THROW(cycle2(s));
+        EXPECT_EQ(slotTexts(s.FoundList, 1, s.foundCount), c.found);
+
+        // The longer lengths go through the prefilter first.
+        for (int length : {6, 8}) {
+            s.lengthSetting = s.pathLength = length;
+            s.PatternList[1] = std::string(static_cast<std::size_t>(length - 1), '\xC0') + " ";
+            cycle1(s);
+            ASSERT_NO_THROW(cycle2(s));
+        }
+        ASSERT_NO_THROW(cycle3(s));
+    }
+}
+
+TEST(HostileWordFiles, OctoseekPassesReadThemSafely) {
+    for (const auto& c : hostileCases()) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("MORVIKD6.TXT", c.file);
+        dir.write("MORVI6_2.TXT", c.file);
+        auto form = makeOctoseek();
+        State& s = form->state;
+        ASSERT_NO_THROW(loadWordFiles(s));
+
+        s.pathLength = 8;
+        s.patternScanLimit = 1999;
+        s.PatternList[1] = "\xCA\xCE\xD2\xC5\xD0\xC0\xCB ";  // КОТЕРАЛ_
+        cycle1(s);
+        ASSERT_NO_THROW(cycle2(s));
+        EXPECT_EQ(s.foundCount, 0);
+        ASSERT_NO_THROW(cycle7(s));
+        ASSERT_NO_THROW(cycle3(s));
+    }
+}
+
+}  // namespace

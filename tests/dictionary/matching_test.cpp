@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include "dictionary/matching.h"
+#include "tests/dictionary/dictionary_test_support.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_state.h"
+
+namespace {
+
+using namespace words;
+
+struct MatchCase {
+    const char* name;
+    std::string word, pattern;
+    int length;
+    int position;
+};
+
+TEST(MatchWord, FindsTheOneLetterAtTheBlank) {
+    const std::vector<MatchCase> cases = {
+        {"blank last", KOT, "\xCA\xCE ", 3, 3},                 // КО_
+        {"blank first", KOT, " \xCE\xD2", 3, 1},                // _ОТ
+        {"other letter differs too", KIT, "\xCA\xCE ", 3, 0},   // КО_
+        {"no blank, equal", KOT, KOT, 3, 0},
+        {"no blank, one letter apart", KIT, KOT, 3, 0},
+        {"two blanks", KOT, "\xCA  ", 3, 0},                    // К__
+        {"lower case at the blank", "\xCA\xCE\xF2", "\xCA\xCE ", 3, 0},  // КОт, КО_
+        {"Yo at the blank", "\xCA\xCE\xA8", "\xCA\xCE ", 3, 0},          // КОЁ, КО_
+        {"digit at the blank", "\xCA\xCE" "1", "\xCA\xCE ", 3, 0},        // КО1, КО_
+        {"pattern shorter: missing position differs", "\xCA \xD2\xDB", "\xCA \xD2", 4, 4},  // К_ТЫ vs К_Т: only 4 differs
+        {"pattern shorter and a blank to fill", "\xCA\xCE\xD2\xDB", " \xCE\xD2", 4, 0},     // КОТЫ vs _ОТ
+        {"word shorter than the length", "\xCA\xCE", "\xCA\xCE ", 3, 0},                    // КО vs КО_
+        {"blank past the length is not counted", KIT, KOT + " ", 3, 0},
+        {"only the first length positions compared", KOT + "\xDB", "\xCA\xCE ", 3, 3},    // КОТЫ vs КО_
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(matchWord(c.word, c.pattern, c.length), c.position);
+    }
+}
+
+TEST(MarkedWord, LowersTheLetterToPlace) {
+    EXPECT_EQ(markedWord(KOT, 3), Word8(KOt));
+    EXPECT_EQ(markedWord(KOT, 1), Word8(kOT));
+}
+
+// Fills PatternList from slot 1; the rest keeps the sweep start's "11111".
+void setPatterns(State& s, const std::vector<std::string>& patterns) {
+    for (std::size_t i = 0; i < patterns.size(); ++i) s.PatternList[static_cast<long long>(i) + 1] = patterns[i];
+}
+
+TEST(Cycle1, MarksRepeatsAndPacksFirstOccurrencesInOrder) {
+    const std::string kot_ = KOT + " ", akt_ = "\xC0\xCA\xD2 ";  // КОТ_, АКТ_
+    auto form = makeGridsolve();
+    State& s = form->state;
+    s.patternScanLimit = 999;
+    s.patternCount = 7;
+    s.DistinctPatternList[1001] = "KEEP";
+    setPatterns(s, {kot_, kot_, akt_, "999", kot_, akt_ + "X"});
+    cycle1(s);
+    EXPECT_EQ(s.distinctCount, 3);
+    EXPECT_EQ(slotTexts(s.DistinctPatternList, 1, 4), (std::vector<std::string>{kot_, akt_, akt_ + "X", "22222"}));
+    EXPECT_EQ(slotTexts(s.PatternList, 1, 7), (std::vector<std::string>{kot_, "999", akt_, "999", "999", akt_ + "X", "11111"}));
+    EXPECT_EQ(s.DistinctPatternList[1000], "22222");
+    EXPECT_EQ(s.DistinctPatternList[1001], "KEEP");
+    EXPECT_EQ(s.patternCount, 0);
+}
+
+TEST(Cycle1, ExaminesOnlySlotsUpToTheScanLimit) {
+    auto form = makeGridsolve();
+    State& s = form->state;
+    s.patternScanLimit = 999;
+    s.PatternList[999] = KOT;
+    s.PatternList[1000] = KOT;
+    s.PatternList[1001] = KIT;
+    cycle1(s);
+    EXPECT_EQ(s.distinctCount, 1);
+    EXPECT_EQ(s.PatternList[1000], KOT);
+    s.patternScanLimit = 1999;
+    cycle1(s);
+    EXPECT_EQ(s.distinctCount, 2);
+    EXPECT_EQ(s.PatternList[1000], "999");
+}
+
+TEST(Cycle1, SameLettersOfAnotherLengthAreDistinct) {
+    auto form = makeGridsolve();
+    State& s = form->state;
+    s.patternScanLimit = 999;
+    setPatterns(s, {"1111", "11111", "99", "999 "});
+    cycle1(s);
+    EXPECT_EQ(slotTexts(s.DistinctPatternList, 1, s.distinctCount), (std::vector<std::string>{"1111", "99", "999 "}));
+}
+
+TEST(Cycle4, CopiesTheFoundWordsIntoThePatternList) {
+    auto form = makeGridsolve();
+    State& s = form->state;
+    s.FoundList[1] = KOt;
+    s.FoundList[2] = TOk;
+    s.FoundList[3] = kOT;
+    s.foundCount = 2;
+    cycle4(s);
+    EXPECT_EQ(slotTexts(s.PatternList, 1, 3), (std::vector<std::string>{KOt, TOk, "11111"}));
+}
+
+// A gridsolve state ready for cycle2 at length 3 with the given distinct patterns.
+void prepareGridsolve(State& s, int length, const std::vector<std::string>& distinct) {
+    s.lengthSetting = s.pathLength = length;
+    s.patternScanLimit = 999;
+    for (std::size_t i = 0; i < distinct.size(); ++i) s.DistinctPatternList[static_cast<long long>(i) + 1] = distinct[i];
+    s.distinctCount = static_cast<int>(distinct.size());
+    s.wordReader.assign("MORVIKD6.TXT");
+}
+
+std::vector<std::string> found(const State& s) { return slotTexts(s.FoundList, 1, s.foundCount); }
+
+TEST(Cycle2, MatchesEachPatternAndItsReversal) {
+    TempDir dir;
+    dir.write("MORVIKD6.TXT", crlfLines({"\xC0\xC0", KOT, TOK, "\xC0\xC1\xC2\xC3"}));  // АА, КОТ, ТОК, АБВГ
+    auto form = makeGridsolve();
+    State& s = form->state;
+    prepareGridsolve(s, 3, {" \xCE\xD2"});  // _ОТ
+    cycle2(s);
+    EXPECT_EQ(s.DistinctPatternList[2], "\xD2\xCE ");  // ТО_
+    EXPECT_EQ(s.candidateCount, 2);
+    EXPECT_EQ(found(s), (std::vector<std::string>{kOT, TOk}));
+    EXPECT_FALSE(s.wordReader.isOpen());
+    EXPECT_EQ(s.wordReader.name(), "MORVIKD6.TXT");
+}
+
+TEST(Cycle2, RecordsEveryMatchOfEverySlotAndKeepsEarlierWords) {
+    TempDir dir;
+    // АКА, АРА, and АаА with a lower-case letter at the blank.
+    dir.write("MORVIKD6.TXT", crlfLines({"\xC0\xCA\xC0", "\xC0\xD0\xC0", "\xC0\xE0\xC0"}));
+    auto form = makeGridsolve();
+    State& s = form->state;
+    s.FoundList[1] = KOt;
+    s.foundCount = 1;
+    prepareGridsolve(s, 3, {"\xC0 \xC0"});  // А_А is its own reversal
+    cycle2(s);
+    EXPECT_EQ(found(s), (std::vector<std::string>{KOt, "\xC0\xEA\xC0", "\xC0\xEA\xC0", "\xC0\xF0\xC0", "\xC0\xF0\xC0"}));  // КОт, АкА x2, АрА x2
+}
+
+TEST(Cycle2, AWordLongerThanTheLengthHidesTheWordsAfterIt) {
+    TempDir dir;
+    dir.write("MORVIKD6.TXT", crlfLines({KOT, "\xC0\xC0\xC0\xC0\xC0\xC0", KOTER}));  // КОТ, АААААА, КОТЕР
+    auto form = makeGridsolve();
+    State& s = form->state;
+    prepareGridsolve(s, 5, {"\xCA\xCE\xD2\xC5 "});  // КОТЕ_
+    cycle2(s);
+    EXPECT_EQ(s.foundCount, 0);
+}
+
+TEST(Cycle2, LongWordsAreMatchedAgainstThePrefilteredFile) {
+    TempDir dir;
+    // ДОМИНО fits ДОМИН_ but Д, М and И are not on the board, so the prefilter drops it.
+    const std::string domino = "\xC4\xCE\xCC\xC8\xCD\xCE", koteri = KOTER + "\xC8";  // ДОМИНО, КОТЕРИ
+    dir.write("MORVIKD6.TXT", crlfLines({KOT, domino, koteri}));
+    auto form = makeGridsolve();
+    State& s = form->state;
+    prepareGridsolve(s, 6, {"\xC4\xCE\xCC\xC8\xCD ", KOTER + " "});  // ДОМИН_, КОТЕР_
+    cycle2(s);
+    EXPECT_EQ(dir.read("MORVI6_4.TXT"), crlfLines({koteri, ""}));
+    EXPECT_EQ(found(s), std::vector<std::string>{KOTER + "\xE8"});  // КОТЕРи
+    EXPECT_FALSE(s.wordReader.isOpen());
+    EXPECT_EQ(s.wordReader.name(), "MORVIKD6.TXT");
+}
+
+TEST(Cycle2, AFullFoundListTakesNoMoreWords) {
+    for (auto* make : {&makeGridsolve, &makeOctoseek}) {
+        TempDir dir;
+        auto form = make();
+        State& s = form->state;
+        const int slots = static_cast<int>(s.FoundList.size());
+        s.foundCount = slots - 1;
+        s.lengthSetting = s.pathLength = 8;
+        s.distinctCount = 1;
+        s.DistinctPatternList[1] = "\xC0\xC0\xC0\xC0\xC0\xC0\xC0 ";  // ААААААА_
+        const std::string ab = "\xC0\xC0\xC0\xC0\xC0\xC0\xC0\xC1", av = "\xC0\xC0\xC0\xC0\xC0\xC0\xC0\xC2";
+        dir.write("MORVIKD6.TXT", crlfLines({ab, av}));
+        dir.write("MORVI6_2.TXT", crlfLines({ab, av}));
+        s.Board.row(2) = "+\xC0\xC0\xC0\xC0\xC0+";
+        s.Board.row(3) = "+\xC0\xC0\xC0\xC0\xC0+";
+        s.listLineTotal = 3;
+        s.wordReader.assign(s.settings.isGridsolve() ? "MORVIKD6.TXT" : "MORVI6_2.TXT");
+        cycle2(s);
+        EXPECT_EQ(s.foundCount, slots);
+        EXPECT_EQ(s.FoundList[slots], "\xC0\xC0\xC0\xC0\xC0\xC0\xC0\xE1");  // АААААААб
+    }
+}
+
+TEST(Cycle2, MissingWordFileEndsThePassAndKeepsEarlierResults) {
+    TempDir dir;
+    auto form = makeGridsolve();
+    State& s = form->state;
+    s.FoundList[1] = KOt;
+    s.foundCount = 1;
+    prepareGridsolve(s, 3, {" \xCE\xD2"});
+    try {
+        cycle2(s);
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), 2);
+    }
+    EXPECT_EQ(found(s), std::vector<std::string>{KOt});
+}
+
+// octoseek: the eight-letter file, eight characters reversed, reader left open.
+TEST(Cycle2, OctoseekMatchesTheEightLetterFileAndLeavesItOpen) {
+    TempDir dir;
+    const std::string word = "\xCA\xCE\xD2\xC5\xD0\xC8\xC0\xCB";  // КОТЕРИАЛ
+    dir.write("MORVI6_2.TXT", crlfLines({word, KOT}));
+    auto form = makeOctoseek();
+    State& s = form->state;
+    s.pathLength = 8;
+    s.listLineTotal = 3;
+    s.distinctCount = 1;
+    s.DistinctPatternList[1] = "\xCB\xC0\xC8\xD0\xC5\xD2\xCE ";  // ЛАИРЕТО_, the word read backwards
+    s.wordReader.assign("MORVI6_2.TXT");
+    cycle2(s);
+    EXPECT_EQ(s.DistinctPatternList[2], " \xCE\xD2\xC5\xD0\xC8\xC0\xCB");  // _ОТЕРИАЛ
+    EXPECT_EQ(found(s), std::vector<std::string>{"\xEA\xCE\xD2\xC5\xD0\xC8\xC0\xCB"});  // кОТЕРИАЛ
+    EXPECT_TRUE(s.wordReader.isOpen());
+    EXPECT_EQ(s.listLineNo, 2);
+}
+
+TEST(Cycle2, OctoseekFindsNothingAfterANineLetterWord) {
+    TempDir dir;
+    const std::string word = "\xCA\xCE\xD2\xC5\xD0\xC8\xC0\xCB";  // КОТЕРИАЛ
+    dir.write("MORVI6_2.TXT", crlfLines({word + "\xDB", word}));
+    auto form = makeOctoseek();
+    State& s = form->state;
+    s.listLineTotal = 3;
+    s.distinctCount = 1;
+    s.DistinctPatternList[1] = " \xCE\xD2\xC5\xD0\xC8\xC0\xCB";
+    s.wordReader.assign("MORVI6_2.TXT");
+    cycle2(s);
+    EXPECT_EQ(s.foundCount, 0);
+    EXPECT_EQ(s.listLineNo, 1);
+}
+
+TEST(Cycle2, OctoseekDrawsItsProgressAtTheMilestones) {
+    TempDir dir;
+    std::string file;
+    for (int i = 0; i < 40; ++i) file += "ABCDEFGH\r\n";
+    dir.write("MORVI6_2.TXT", file);
+    auto form = makeOctoseek();
+    State& s = form->state;
+    s.listLineTotal = 201;
+    s.distinctCount = 0;
+    s.wordReader.assign("MORVI6_2.TXT");
+    cycle2(s);
+    // 28 of 201 lines is 14.9 (no update); 29 and 30 are 15.x and show 15.
+    std::vector<std::string> drawn = form->canvas.texts();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"15%  ", "15%  "}));
+    for (const auto& op : form->canvas.ops()) {
+        EXPECT_EQ(op.x, 162);
+        EXPECT_EQ(op.y, 238);
+        EXPECT_EQ(op.font.size, 14);
+    }
+    EXPECT_EQ(s.canvas.font.size, 18);
+    EXPECT_EQ(s.progressText, "1");  // line 40 is no milestone
+    EXPECT_EQ(s.listLineNo, 40);
+}
+
+TEST(Cycle2, GridsolveDrawsNoProgress) {
+    TempDir dir;
+    dir.write("MORVIKD6.TXT", crlfLines({KOT, KOT, KOT}));
+    auto form = makeGridsolve();
+    State& s = form->state;
+    s.listLineTotal = 2;
+    prepareGridsolve(s, 3, {"\xCA\xCE "});
+    cycle2(s);
+    EXPECT_EQ(s.foundCount, 3);
+    EXPECT_TRUE(form->canvas.ops().empty());
+}
+
+}  // namespace

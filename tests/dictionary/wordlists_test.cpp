@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "platform/cp1251.h"
+#include "tests/support/temp_dir.h"
+#include "tools/wordlists/command_line.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// UTF-8 text from Windows-1251 bytes, so that fixtures can be written as byte escapes.
+std::string utf8(std::string_view cp1251Text) { return cp1251::toUtf8(cp1251Text); }
+
+struct CommandRun {
+    int status;
+    std::string out, err;
+};
+
+CommandRun wordlists(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    int status = wordlists::runWordlists(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> filesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::vector<std::string> kBothFiles = {"MORVI6_2.TXT", "MORVIKD6.TXT"};
+
+TEST(Wordlists, TakesTheLowerCaseNounLemmasOfAHunspellDictionary) {
+    TempDir dir;
+    dir.write("ru.dic", utf8("11\n"
+                             "\xEA\xEE\xF2/K\n"                              // кот/K
+                             "\xCC\xEE\xF1\xEA\xE2\xE0/H\n"                  // Москва/H: a proper noun
+                             "\xE1\xE5\xE6\xE0\xF2\xFC/LMP\n"                // бежать/LMP: a verb
+                             "\xB8\xE6\xE8\xEA/J\n"                          // ёжик/J
+                             "\xE4\xEE\xEC/N\r\n"                            // дом/N
+                             "\xFF/J\n"                                      // я/J: one letter
+                             "\xEC\xFB\xF8\xFC\n"                            // мышь: no flags
+                             "\xE7\xE2\xB8\xE7\xE4\xEE\xF7\xEA\xE0/HI\n"     // звёздочка/HI
+                             "\xEA\xEE\xF2/J\n"                              // кот/J again
+                             "\xF1\xE5\xE2\xE5\xF0\xEE-\xE7\xE0\xEF\xE0\xE4/J\n"  // северо-запад/J
+                             "\xEA\xE0\xF0\xE0\xED\xE4\xE0\xF8/K\tpo:noun"));     // карандаш/K with a field
+    CommandRun run = wordlists({"ru.dic", dir.path().string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), crlfLines({"\xC4\xCE\xCC", "\xCA\xCE\xD2", "\xC5\xC6\xC8\xCA",  // ДОМ КОТ ЕЖИК
+                                                   "\xCA\xC0\xD0\xC0\xCD\xC4\xC0\xD8",                  // КАРАНДАШ
+                                                   "\xC7\xC2\xC5\xC7\xC4\xCE\xD7\xCA\xC0"}));           // ЗВЕЗДОЧКА
+    EXPECT_EQ(dir.read("MORVI6_2.TXT"), crlfLines({"\xCA\xC0\xD0\xC0\xCD\xC4\xC0\xD8"}));
+}
+
+TEST(Wordlists, NormalisesAPlainList) {
+    TempDir dir;
+    dir.write("words.txt", "\xEF\xBB\xBF" + utf8("  \xEA\xEE\xF2 \r\n"   // "  кот "
+                                                 "\xCA\xCE\xD2\n"        // КОТ
+                                                 "\xB8\xE6\n"            // ёж
+                                                 "Tabby\n"
+                                                 "\xEA\xE8\xF2\t\n"      // кит and a tab
+                                                 "\n"
+                                                 "\xFF\n"                // я
+                                                 "\xE4\xEE\xEC-2\n"      // дом-2
+                                                 "\xA8\xC6\n"            // ЁЖ
+                                                 "\xCA\xC0\xD0\xC0\xCD\xC4\xC0\xD8"));  // КАРАНДАШ, no line end
+    CommandRun run = wordlists({"words.txt", dir.path().string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), crlfLines({"\xC5\xC6", "\xCA\xC8\xD2", "\xCA\xCE\xD2",  // ЕЖ КИТ КОТ
+                                                   "\xCA\xC0\xD0\xC0\xCD\xC4\xC0\xD8"}));      // КАРАНДАШ
+    EXPECT_EQ(dir.read("MORVI6_2.TXT"), crlfLines({"\xCA\xC0\xD0\xC0\xCD\xC4\xC0\xD8"}));
+    EXPECT_NE(run.out.find("4 words"), std::string::npos) << run.out;
+}
+
+TEST(Wordlists, ReplacesEarlierFilesWholeAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    dir.write("MORVIKD6.TXT", std::string(10000, 'x'));
+    dir.write("words.txt", utf8("\xEA\xEE\xF2\n"));  // кот
+    ASSERT_EQ(wordlists({"words.txt", dir.path().string()}).status, 0);
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), crlfLines({"\xCA\xCE\xD2"}));
+    EXPECT_EQ(dir.read("MORVI6_2.TXT"), "");
+    fs::remove(dir.path() / "words.txt");
+    EXPECT_EQ(filesIn(dir.path()), kBothFiles);
+}
+
+struct BadInputCase {
+    const char* name;
+    std::string source;      // written to words.txt unless empty
+    std::string dirName;     // under the test folder; "" for the folder itself
+    std::string message;     // part of the error
+};
+
+TEST(Wordlists, BadInputGetsAMessageAndWritesNothing) {
+    const std::vector<BadInputCase> cases = {
+        {"missing source", "", "", "no such file"},
+        {"not UTF-8", utf8("\xEA\xEE\xF2\n\xE4\xEE\xEC\n") + "\xEA\xEE\xF2\n", "", "line 3 is not valid UTF-8"},
+        {"overlong UTF-8", "\xC0\xAF\n", "", "line 1 is not valid UTF-8"},
+        {"UTF-16 surrogate", utf8("\xEA\xEE\xF2\n") + "\xED\xA0\x80", "", "line 2 is not valid UTF-8"},
+        {"no usable words", "Tabby\n123\n", "", "no usable words"},
+        {"missing folder", utf8("\xEA\xEE\xF2\n"), "absent", "absent"},
+        {"folder is a file", utf8("\xEA\xEE\xF2\n"), "words.txt", "not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("MORVIKD6.TXT", "OLD");
+        if (!c.source.empty()) dir.write("words.txt", c.source);
+        CommandRun run = wordlists({"words.txt", (dir.path() / c.dirName).string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(dir.read("MORVIKD6.TXT"), "OLD");
+        EXPECT_FALSE(dir.exists("MORVI6_2.TXT"));
+    }
+}
+
+TEST(Wordlists, UnwritableFolderGetsAMessage) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    TempDir dir;
+    dir.write("words.txt", utf8("\xEA\xEE\xF2\n"));
+    fs::create_directory(dir.path() / "locked");
+    fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    CommandRun run = wordlists({"words.txt", (dir.path() / "locked").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_empty(dir.path() / "locked"));
+}
+
+TEST(Wordlists, HelpAndWrongArguments) {
+    CommandRun help = wordlists({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: wordlists SOURCE DIR"), std::string::npos);
+    CommandRun none = wordlists({});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_NE(none.err.find("Usage"), std::string::npos);
+    EXPECT_EQ(wordlists({"a", "b", "c"}).status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "tools/wordlists/word_list.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace wordlists {
+namespace {
+
+// The hunspell flags of the Russian dictionary's noun paradigms. Its other flags mark
+// verbs, adjectives and a mixed set (possessive adjectives, irregular plurals).
+constexpr std::string_view kNounFlags = "FGHIJKN";
+
+constexpr char32_t kUpperA = U'\u0410', kUpperYa = U'\u042F';
+constexpr char32_t kLowerA = U'\u0430', kLowerYa = U'\u044F';
+constexpr char32_t kUpperYo = U'\u0401', kLowerYo = U'\u0451', kUpperYe = U'\u0415';
+constexpr unsigned char kByteOfUpperA = 0xC0;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isWhiteSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isWhiteSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The code points of UTF-8 text; nothing when it is malformed (overlong forms,
+// surrogates and values past U+10FFFF included).
+std::optional<std::u32string> decodeUtf8(std::string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) return std::nullopt;
+        char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            auto b = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((b & 0xC0) != 0x80) return std::nullopt;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+        out += cp;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+bool isUpperCase(char32_t cp) { return (cp >= U'A' && cp <= U'Z') || (cp >= U'\u0400' && cp <= kUpperYa); }
+
+// A hunspell entry "word/FLAGS" (morphological fields may follow after white space) as
+// a word when it is a lower-case noun lemma; proper nouns are capitalised.
+std::optional<std::string_view> nounLemma(std::string_view entry) {
+    entry = entry.substr(0, static_cast<std::size_t>(std::find_if(entry.begin(), entry.end(), isWhiteSpace) - entry.begin()));
+    auto slash = entry.find('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    std::string_view lemma = entry.substr(0, slash), flags = entry.substr(slash + 1);
+    if (flags.find_first_of(kNounFlags) == std::string_view::npos) return std::nullopt;
+    auto codePoints = decodeUtf8(lemma);
+    if (!codePoints || std::any_of(codePoints->begin(), codePoints->end(), isUpperCase)) return std::nullopt;
+    return lemma;
+}
+
+// A hunspell dictionary opens with its entry count.
+bool isHunspellCount(std::string_view firstLine) {
+    firstLine = trimmed(firstLine);
+    return !firstLine.empty() && std::all_of(firstLine.begin(), firstLine.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        auto end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+bool byLengthThenBytes(const std::string& a, const std::string& b) {
+    // std::string compares its characters as unsigned bytes, the Windows-1251 order.
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+}  // namespace
+
+std::optional<std::string> gameWord(std::string_view utf8Entry) {
+    auto codePoints = decodeUtf8(trimmed(utf8Entry));
+    if (!codePoints || codePoints->size() < 2) return std::nullopt;
+    std::string word;
+    for (char32_t cp : *codePoints) {
+        if (cp >= kLowerA && cp <= kLowerYa) cp -= kLowerA - kUpperA;
+        if (cp == kLowerYo || cp == kUpperYo) cp = kUpperYe;
+        if (cp < kUpperA || cp > kUpperYa) return std::nullopt;
+        word += static_cast<char>(kByteOfUpperA + (cp - kUpperA));
+    }
+    return word;
+}
+
+std::vector<std::string> gameWordsOf(std::string_view utf8Text, const std::string& sourceName) {
+    if (utf8Text.starts_with(kByteOrderMark)) utf8Text.remove_prefix(kByteOrderMark.size());
+    std::vector<std::string_view> lines = splitLines(utf8Text);
+    for (std::size_t n = 0; n < lines.size(); ++n)
+        if (!decodeUtf8(lines[n])) throw WordListError(sourceName + ": line " + std::to_string(n + 1) + " is not valid UTF-8");
+
+    const bool hunspell = !lines.empty() && isHunspellCount(lines.front());
+    std::vector<std::string> words;
+    for (std::size_t n = hunspell ? 1 : 0; n < lines.size(); ++n) {
+        std::optional<std::string_view> entry = hunspell ? nounLemma(trimmed(lines[n])) : lines[n];
+        if (!entry) continue;
+        if (auto word = gameWord(*entry)) words.push_back(std::move(*word));
+    }
+    std::sort(words.begin(), words.end(), byLengthThenBytes);
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
+}
+
+std::vector<std::string> readGameWords(const std::filesystem::path& source) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(source, ec))
+        throw WordListError("cannot read " + source.string() + ": " + (std::filesystem::exists(source, ec) ? "not a regular file" : "no such file"));
+    std::ifstream in(source, std::ios::binary);
+    if (!in) throw WordListError("cannot read " + source.string() + ": " + std::strerror(errno));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return gameWordsOf(text, source.string());
+}
+
+}  // namespace wordlists

@@ -1,0 +1,33 @@
+#pragma once
+// Turns a UTF-8 word list into the game's words: upper-case Windows-1251 words of the
+// letters А to Я, without duplicates, ordered by length and then by their bytes.
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wordlists {
+
+// Bad input, with a message for the user.
+class WordListError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One entry as a game word: trimmed, upper-cased, Ё read as Е, in Windows-1251. Nothing
+// unless it is at least two letters, all of them А to Я. The entry must be valid UTF-8.
+std::optional<std::string> gameWord(std::string_view utf8Entry);
+
+// The game words of a source text: a plain list, one word a line, or a hunspell
+// dictionary (a count on its first line, then word/FLAGS), of which only lower-case
+// lemmas carrying a noun flag count. sourceName names the source in messages. Raises
+// WordListError for text that is not UTF-8, naming the line.
+std::vector<std::string> gameWordsOf(std::string_view utf8Text, const std::string& sourceName);
+
+// The same for a file; raises WordListError when it cannot be read.
+std::vector<std::string> readGameWords(const std::filesystem::path& source);
+
+}  // namespace wordlists
