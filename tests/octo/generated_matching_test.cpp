@@ -111,7 +111,7 @@ TEST_F(Cycle5Test, KeepsListingHitsOnceFoundListIsFull) {
     setPatterns(s, patterns);
     cycle5(s);
     EXPECT_EQ(s.Memo1.lineCount(), 3005);
-    EXPECT_EQ(s.foundCount, 3005);
+    EXPECT_EQ(s.foundCount, 3000);  // the words stored
     EXPECT_EQ(s.FoundList[3000], kSgoMarked);
 }
 

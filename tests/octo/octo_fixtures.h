@@ -12,7 +12,12 @@
 // Sets the playable rows 2 to 6 to the five given rows of five cells (' ' is empty),
 // inside the "+" border.
 inline void setPlayable(State& s, const std::array<std::string_view, 5>& rows) {
-    for (int r = 0; r < 5; ++r) s.Board.row(r + 2) = "+" + std::string(rows[static_cast<std::size_t>(r)]) + "+";
+    for (int r = 0; r < 5; ++r) {
+        std::string row(1, '+');
+        row += rows[static_cast<std::size_t>(r)];
+        row += '+';
+        s.Board.row(r + 2) = row;
+    }
 }
 
 inline void fillPlayable(State& s, char cell) {
