@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <random>
 
 #include "dictionary/prefilter.h"
@@ -85,6 +87,33 @@ TEST(Cycle7, LeavesTheReaderOpenAtTheStartOfTheFilteredFile) {
     ASSERT_TRUE(reader.isOpen());
     EXPECT_EQ(reader.readLine(), KOT);
     EXPECT_FALSE(form->state.filterWriter.isOpen());
+}
+
+TEST(Cycle7, ReplacesTheEarlierFilteredFileWhole) {
+    TempDir dir;
+    dir.write(kFilteredGridsolve, std::string(100000, 'x'));
+    dir.write("MORVIKD6.TXT", crlfLines({KOT}));
+    auto form = makeGridsolve();
+    setBoard(form->state, kBoardKOT);
+    form->state.lengthSetting = 3;
+    cycle7(form->state);
+    EXPECT_EQ(dir.read(kFilteredGridsolve), crlfLines({KOT, ""}));
+}
+
+TEST(Cycle7, AFilteredFileThatCannotBeWrittenIsAnError) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    TempDir dir;
+    dir.write("MORVI6_2.TXT", "");
+    dir.write(kFilteredOctoseek, "OLD");
+    std::filesystem::permissions(dir.path() / kFilteredOctoseek, std::filesystem::perms::owner_read);
+    auto form = makeOctoseek();
+    try {
+        cycle7(form->state);
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), 5);
+    }
+    EXPECT_EQ(dir.read(kFilteredOctoseek), "OLD");
 }
 
 TEST(Cycle7, MissingSourceIsFileNotFound) {

@@ -30,7 +30,11 @@ std::string joinedLines(const std::vector<std::string>& words, bool eightLetters
 class StagedFile {
 public:
     StagedFile(const std::filesystem::path& target, const std::string& text) : target_(target) {
-        std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        // A hidden name beside the target, made unique by mkstemp.
+        std::string hiddenName = target.filename().string();
+        hiddenName.insert(hiddenName.begin(), '.');
+        hiddenName += ".XXXXXX";
+        std::string pattern = (target.parent_path() / hiddenName).string();
         int fd = ::mkstemp(pattern.data());
         if (fd < 0) fail("cannot write to " + target.parent_path().string());
         staged_ = pattern;
