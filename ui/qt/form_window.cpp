@@ -1,6 +1,5 @@
 #include "ui/qt/form_window.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QPalette>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 #include <optional>
 
@@ -117,46 +117,53 @@ void FormWindow::showErrorBox(const QString& message) {
 void FormWindow::endProgram() {
     ended_ = true;
     hide();
-    QCoreApplication::exit(0);
+    emit programEndRequested();
 }
 
 void FormWindow::pictureChanged() {
     pictureChanged_ = true;
-    if (painting_ || !isVisible()) return;
+    if (redrawing_ || !isVisible()) return;
     if (sincePresent_.hasExpired(kPresentIntervalMs)) present();
 }
 
 // Shows the picture at once, even while a search keeps the event loop waiting.
 void FormWindow::present() {
     pictureChanged_ = false;
-    presenting_ = true;
     repaint();
-    presenting_ = false;
     sincePresent_.restart();
 }
 
-QImage FormWindow::shownPicture() {
-    presenting_ = true;
-    QImage picture = grab().toImage().convertToFormat(QImage::Format_RGB32);
-    presenting_ = false;
-    return picture;
-}
+QImage FormWindow::shownPicture() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 bool FormWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate) dispatch([this] { FormDeactivate(*state_); });
     return QWidget::event(event);
 }
 
-// A paint that the window system asks for draws the whole picture anew from the state;
-// the window's own presentation of the engine's drawing does not.
+void FormWindow::showEvent(QShowEvent* event) {
+    // The platform window exists by now and is exposed only after this.
+    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) redrawFromState();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::redrawFromState() {
+    if (ended_) return;
+    redrawing_ = true;
+    canvas_.erase(Color::Green);
+    const std::optional<QString> failure = runGuarded([this] { FormPaint(*state_); });
+    redrawing_ = false;
+    pictureChanged_ = false;
+    update();  // the exposure that follows paints it
+    // A message box cannot open while the window system's event is being delivered.
+    if (failure) QTimer::singleShot(0, this, [this, message = *failure] { reportError_(message); });
+}
+
 void FormWindow::paintEvent(QPaintEvent* event) {
-    if (!presenting_ && !ended_) {
-        painting_ = true;
-        const std::optional<QString> failure = runGuarded([this] { FormPaint(*state_); });
-        painting_ = false;
-        // A message box cannot open in the middle of a paint.
-        if (failure) QTimer::singleShot(0, this, [this, message = *failure] { reportError_(message); });
-    }
     QPainter painter(this);
     painter.drawImage(event->rect(), canvas_.image(), event->rect());
 }

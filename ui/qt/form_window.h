@@ -1,6 +1,8 @@
 #pragma once
 // The program's one window. It owns the game state and hands every Qt event to the
 // form's handler for it; what it shows is the canvas picture and, in octoseek, the controls.
+// The picture is drawn anew from the state only when the window system exposes the window;
+// whatever the engine draws in between is shown as drawn.
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -37,8 +39,14 @@ public:
     QLabel* labelWidget() const { return labelWidget_; }
     QTableWidget* stringGridWidget() const { return stringGridWidget_; }
 
+signals:
+    // A command ended the program: the window is hidden and handles nothing more.
+    void programEndRequested();
+
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -51,6 +59,8 @@ private:
     template <class Handler>
     void dispatch(Handler&& handler);
     void showErrorBox(const QString& message);
+    // The window system uncovered the window: erase it and draw it anew from the state.
+    void redrawFromState();
 
     // The engine drew or a control changed: show it soon, without redrawing from the state.
     void pictureChanged();
@@ -68,8 +78,7 @@ private:
     QTableWidget* stringGridWidget_ = nullptr;
 
     bool ended_ = false;
-    bool painting_ = false;    // inside paintEvent
-    bool presenting_ = false;  // a paint that only shows the picture
+    bool redrawing_ = false;  // drawing from the state, shown by the exposure itself
     bool pictureChanged_ = false;
     QElapsedTimer sincePresent_;
 };

@@ -28,6 +28,8 @@ public:
     void lineTo(int x, int y) override;
 
     const QImage& image() const { return image_; }
+    // Fills the whole picture with one colour, as the window's background.
+    void erase(Color background) { image_.fill(qtColorOf(background)); }
     // Called after every drawing operation, so that the window can show the change.
     void setDrawnCallback(std::function<void()> drawn) { drawn_ = std::move(drawn); }
 

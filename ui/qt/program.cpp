@@ -33,6 +33,7 @@ int runWindow(const ProgramSettings& settings, int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(settings);
     FormWindow window(settings);
+    QObject::connect(&window, &FormWindow::programEndRequested, &app, [] { QCoreApplication::exit(0); });
     window.show();
     return QApplication::exec();
 }

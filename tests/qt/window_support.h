@@ -1,0 +1,74 @@
+#pragma once
+// Opening a program's window and driving it the way the window system would.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/cp1251.h"
+#include "ui/qt/form_window.h"
+
+// A word or board file in Windows-1251 from readable UTF-8 lines.
+inline std::string cp1251File(std::initializer_list<std::string_view> utf8Lines) {
+    std::string bytes;
+    for (auto line : utf8Lines) bytes += cp1251::fromUtf8(line) + "\r\n";
+    return bytes;
+}
+
+// The window shown, exposed and active, as the user first sees it.
+inline std::unique_ptr<FormWindow> openWindow(const ProgramSettings& settings, FormWindow::ErrorReporter report = {}) {
+    auto window = std::make_unique<FormWindow>(settings, std::move(report));
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    return window;
+}
+
+// A key typed on the keyboard: it goes to whichever widget of the window has the focus.
+inline void typeKey(FormWindow& window, Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key, text, modifiers);
+}
+
+// A click at a point of the client area, delivered to the control under it or to the form.
+inline void clickAt(FormWindow& window, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* target = window.childAt(at);
+    if (target == nullptr) target = &window;
+    QTest::mouseClick(target, button, Qt::NoModifier, target->mapFrom(&window, at));
+}
+
+// Keeps the messages of the run-time errors that the window reports.
+struct ErrorLog {
+    QStringList messages;
+    FormWindow::ErrorReporter reporter() {
+        return [this](const QString& message) { messages << message; };
+    }
+};
+
+// Closes each message box that opens while it lives and keeps the boxes' texts.
+class MessageBoxCloser {
+public:
+    MessageBoxCloser() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        timer_.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
+// Readable Qt strings in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
