@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kFirstShownSlot = 1;
+// The pattern slots that a sweep start resets.
 constexpr int kPatternSlotsReset = 3000;
 
 // Paints the result area green, wiping the previous list.
@@ -27,7 +27,7 @@ void clearResultArea(State& s) {
 // Puts FoundList's first entries into PatternList and lets the duplicate removal keep
 // the first occurrence of each marked word, in the order found.
 void collectDistinctWords(State& s) {
-    s.PatternList.fill(kFirstShownSlot, kPatternSlotsReset, Word8(kEmptyPattern));
+    s.PatternList.fill(1, kPatternSlotsReset, Word8(kEmptyPattern));
     auto count = std::min<long long>({s.foundCount, static_cast<long long>(s.FoundList.size()), static_cast<long long>(s.PatternList.size())});
     for (long long i = 1; i <= count; ++i) s.PatternList[i] = s.FoundList[i];
     cycle1(s);
