@@ -1,0 +1,159 @@
+// Both programs in a real X server, driven as a user drives them: keys and clicks through
+// xdotool, the results read back from the files written and from the window's pixels.
+// gridsolve saves the typed position with its search; octoseek then loads it.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/canvas.h"
+#include "platform/cp1251.h"
+#include "tests/gui/processes.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string cp1251File(std::initializer_list<std::string_view> utf8Lines) {
+    std::string bytes;
+    for (auto line : utf8Lines) bytes += cp1251::fromUtf8(line) + "\r\n";
+    return bytes;
+}
+
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 20s) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+bool xdotool(std::initializer_list<std::string> args) {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args);
+    return runForOutput(argv).has_value();
+}
+
+// The program's window, once it is mapped: found by its caption.
+std::string findWindow(const std::string& caption) {
+    std::string id;
+    eventually([&] {
+        auto out = runForOutput({"xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$"});
+        if (!out) return false;
+        std::istringstream(*out) >> id;
+        return !id.empty();
+    });
+    return id;
+}
+
+void click(const std::string& window, int x, int y) {
+    ASSERT_TRUE(xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"}));
+}
+
+void keys(std::initializer_list<std::string> names) {
+    std::vector<std::string> argv{"xdotool", "key", "--delay", "30"};
+    argv.insert(argv.end(), names);
+    ASSERT_TRUE(runForOutput(argv).has_value());
+}
+
+QImage windowPixels(const std::string& window) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen->grabWindow(std::stoul(window)).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int countColor(const QImage& image, QRect area, Color color) {
+    const Rgb rgb = rgbOf(color);
+    const QRgb wanted = qRgb(rgb.red, rgb.green, rgb.blue);
+    int count = 0;
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF)) ++count;
+    return count;
+}
+
+// The letter cell at a grid row and column: 24 by 40 pixels at the letter's place.
+QRect letterCell(int row, int column, int gridTopOffset) { return QRect(42 * column - 70, 42 * row + gridTopOffset, 24, 40); }
+
+TEST(XSession, GridsolveSearchesATypedPositionAndOctoseekLoadsIt) {
+    TempDir dir;
+    dir.write("MORVIKD6.TXT", cp1251File({"ОН", "ЯК", "КОТЫ"}));
+    dir.write("MORVI6_2.TXT", cp1251File({"АБВГДЕЖЗ"}));
+
+    XServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start: " << dir.read("xvfb.log");
+    setenv("DISPLAY", server.display().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    int argc = 1;
+    char name[] = "gui_tests";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);  // for reading the windows' pixels
+
+    {
+        SCOPED_TRACE("gridsolve");
+        ChildProcess gridsolve({GRIDSOLVE_BINARY}, "gridsolve.log");
+        const std::string window = findWindow("Gridsolve");
+        ASSERT_FALSE(window.empty()) << dir.read("gridsolve.log");
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+
+        // К, О and Т along row 2 from the Latin keys, length 4 from its cell, then Space.
+        keys({"r", "Right", "j", "Right", "n"});
+        click(window, 250, 165);
+        keys({"space"});
+        EXPECT_TRUE(eventually([&] { return dir.read("MORVI6_1.TXT").size() == 63; })) << dir.read("gridsolve.log");
+        EXPECT_EQ(dir.read("MORVI6_1.TXT"),
+                  cp1251File({"+++++++", "+КОТ  +", "+КОТЕР+", "+СЛОВА+", "+ГО ОС+", "+     +", "+++++++"}));
+
+        // КОТы, red on white, beside the grid.
+        const QRect firstResult(302, 21, 48, 21);
+        EXPECT_TRUE(eventually([&] { return countColor(windowPixels(window), firstResult, Color::Red) > 20; }));
+        const QImage shown = windowPixels(window);
+        EXPECT_EQ(shown.size(), QSize(606, 511));
+        EXPECT_GT(countColor(shown, firstResult, Color::White), 20);
+        EXPECT_GT(countColor(shown, QRect(246, 52 * 4 - 46, 14, 21), Color::Red), 10);  // the chosen length
+        EXPECT_EQ(countColor(shown, QRect(246, 52 * 5 - 46, 14, 21), Color::Red), 0);
+        EXPECT_GT(countColor(shown, letterCell(2, 3, 15), Color::White), 30);   // the typed О
+        EXPECT_GT(countColor(shown, letterCell(2, 4, 15), Color::Yellow), 30);  // Т under the cursor
+
+        keys({"Escape"});
+        EXPECT_EQ(gridsolve.waitForExit(10s), 0);
+    }
+    {
+        SCOPED_TRACE("octoseek");
+        ChildProcess octoseek({OCTOSEEK_BINARY}, "octoseek.log");
+        const std::string window = findWindow("Octoseek");
+        ASSERT_FALSE(window.empty()) << dir.read("octoseek.log");
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+        EXPECT_TRUE(eventually([&] { return countColor(windowPixels(window), letterCell(3, 2, -75), Color::White) > 30; }));
+        EXPECT_EQ(countColor(windowPixels(window), letterCell(2, 3, -75), Color::White), 0);
+
+        // The memo has the keyboard at first: this Esc does not end the program.
+        keys({"Escape"});
+        std::this_thread::sleep_for(300ms);
+        EXPECT_FALSE(octoseek.waitForExit(0ms).has_value());
+
+        // The hand-over button loads gridsolve's position and gives the keyboard to the form.
+        click(window, 100, 245);
+        EXPECT_TRUE(eventually([&] { return countColor(windowPixels(window), letterCell(2, 3, -75), Color::White) > 30; }));
+        keys({"Down", "f"});  // А at (3, 2)
+        EXPECT_TRUE(eventually([&] { return countColor(windowPixels(window), letterCell(3, 2, -75), Color::Yellow) > 30; }));
+
+        keys({"Escape"});
+        EXPECT_EQ(octoseek.waitForExit(10s), 0);
+    }
+}
+
+}  // namespace

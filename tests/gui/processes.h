@@ -1,0 +1,44 @@
+#pragma once
+// Child processes for the X session test: an X server of its own, the programs, xdotool.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A started program; it is ended, if still running, when the object goes.
+class ChildProcess {
+public:
+    // Starts argv[0] (a path) with the arguments; output goes to logFile when one is named.
+    explicit ChildProcess(const std::vector<std::string>& argv, const std::string& logFile = {});
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // The exit status once the program has ended within the time given; nothing otherwise.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+
+private:
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+};
+
+// Runs a program to its end and returns what it printed on standard output, or nothing
+// when it failed or was not found.
+std::optional<std::string> runForOutput(const std::vector<std::string>& argv);
+
+// An Xvfb server on a display number that no other server uses, for the life of the object.
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    // ":N", or empty when the server could not be started.
+    const std::string& display() const { return display_; }
+
+private:
+    std::optional<ChildProcess> server_;
+    std::string display_;
+};
