@@ -1,82 +1,35 @@
-// The dictionary passes one at a time, on the default board, with a real word list made
-// by the wordlists tool from ../shared/data/russian_nouns.txt or, failing that, Debian's
-// Russian hunspell dictionary. Times are wall-clock: the passes write and read files.
+// The dictionary passes one at a time, on the default board, with the first word list of
+// bench_support. Times are wall-clock: the passes write and read files.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "apps/gridsolve/settings.h"
+#include "bench/bench_support.h"
 #include "apps/octoseek/settings.h"
 #include "board/board.h"
 #include "board/state.h"
 #include "dictionary/matching.h"
 #include "dictionary/prefilter.h"
 #include "dictionary/word_files.h"
-#include "tools/wordlists/word_file_writer.h"
-#include "tools/wordlists/word_list.h"
+#include "ui/headless_form.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class DiscardingCanvas : public Canvas {
-public:
-    void textOut(int, int, std::string_view) override {}
-    void rectangle(int, int, int, int) override {}
-    void moveTo(int, int) override {}
-    void lineTo(int, int) override {}
-};
-
-struct NoHost : Host {
-    void endProgram() override {}
-};
-
-struct BenchForm {
-    explicit BenchForm(const ProgramSettings& settings) : state(settings, FormServices{canvas, memo, label, grid, host}) {
-        newgame(state);
-    }
-    DiscardingCanvas canvas;
-    TextMemo memo;
-    TextLabel label;
-    TextStringGrid grid;
-    NoHost host;
-    State state;
-};
-
-// A scratch folder holding the two word files, the current folder while it lives.
-class WordFolder {
-public:
-    WordFolder() : previous_(fs::current_path()), path_(fs::temp_directory_path() / ("dictionary-bench-" + std::to_string(getpid()))) {
-        for (const char* source : {"../shared/data/russian_nouns.txt", "/work/shared/data/russian_nouns.txt", "/usr/share/hunspell/ru_RU.dic"}) {
-            if (!fs::exists(source)) continue;
-            fs::create_directories(path_);
-            wordlists::writeWordFiles(wordlists::readGameWords(source), path_);
-            source_ = source;
-            break;
-        }
-        if (!source_.empty()) fs::current_path(path_);
-    }
-    ~WordFolder() {
-        fs::current_path(previous_);
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    bool ready() const { return !source_.empty(); }
-
-private:
-    fs::path previous_, path_;
-    std::string source_;
-};
-
-WordFolder& wordFolder() {
-    static WordFolder folder;
-    return folder;
+// The first word list of bench_support, the current folder for the whole run.
+const WordFolder* firstWordFolder() {
+    if (benchWordFolders().empty()) return nullptr;
+    static const ScratchFolder scratch(benchWordFolders().front());
+    return &benchWordFolders().front();
 }
+
+// A headless form after the game's reset.
+struct BenchForm : HeadlessForm {
+    explicit BenchForm(const ProgramSettings& settings) : HeadlessForm(settings) { newgame(state); }
+};
 
 // Patterns of the given length read off the board's letters, each with one blank, as
 // many as one busy cell of a sweep yields.
@@ -99,7 +52,7 @@ std::vector<Word8> boardPatterns(const State& s, int length, int count) {
 // One cell's matching in gridsolve: duplicate removal, then the pass over the word file
 // (through the prefilter for lengths 6 to 8).
 void gridsolveCellMatching(benchmark::State& bench) {
-    if (!wordFolder().ready()) return bench.SkipWithError("no word list");
+    if (firstWordFolder() == nullptr) return bench.SkipWithError("no word list");
     const int length = static_cast<int>(bench.range(0));
     BenchForm form(gridsolveSettings());
     State& s = form.state;
@@ -118,7 +71,7 @@ void gridsolveCellMatching(benchmark::State& bench) {
 BENCHMARK(gridsolveCellMatching)->DenseRange(2, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void prefilter(benchmark::State& bench) {
-    if (!wordFolder().ready()) return bench.SkipWithError("no word list");
+    if (firstWordFolder() == nullptr) return bench.SkipWithError("no word list");
     BenchForm form(bench.range(0) == 0 ? octoseekSettings() : gridsolveSettings());
     State& s = form.state;
     if (s.settings.isGridsolve()) s.lengthSetting = static_cast<int>(bench.range(0));

@@ -6,30 +6,16 @@
 
 #include "board/board.h"
 #include "board/state.h"
+#include "dictionary/results.h"
 #include "octo/generated_paths.h"
 #include "octo/word_tracer.h"
 #include "platform/cp1251.h"
 #include "platform/run_time_error.h"
 #include "search/sweep.h"
 #include "ui/form.h"
+#include "ui/headless_form.h"
 
 namespace {
-
-// The window-less canvas: a batch run draws into nothing.
-class DiscardingCanvas : public Canvas {
-public:
-    void textOut(int, int, std::string_view) override {}
-    void rectangle(int, int, int, int) override {}
-    void moveTo(int, int) override {}
-    void lineTo(int, int) override {}
-};
-
-class BatchHost : public Host {
-public:
-    void endProgram() override {}
-};
-
-constexpr std::string_view kEmptyResult = "\xCF\xF3\xF1\xF2\xEE...";  // Пусто...
 
 // Splits "--name=value" into name and value; otherwise the value is the next argument.
 bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value,
@@ -160,13 +146,8 @@ std::vector<std::string> resultLines(const State& s) {
 }
 
 int runBatch(const ProgramSettings& settings, const CommandLine& options) {
-    DiscardingCanvas canvas;
-    TextMemo memo;
-    memo.addLine("Memo1");
-    TextLabel label("Label1");
-    TextStringGrid grid;
-    BatchHost host;
-    State s(settings, FormServices{canvas, memo, label, grid, host});
+    HeadlessForm form(settings);
+    State& s = form.state;
     try {
         FormCreate(s);
         runBatchAction(s, options);
