@@ -29,7 +29,17 @@ void setUpApplication(const ProgramSettings& settings) {
     registerFontSubstitutes();
 }
 
+// Qt aborts when it finds no display; without one the user is told what does work.
+bool displayAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 int runWindow(const ProgramSettings& settings, int argc, char** argv) {
+    if (!displayAvailable()) {
+        std::cerr << programName(settings) << ": no display to open the window on; --batch searches without one\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     setUpApplication(settings);
     FormWindow window(settings);
