@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/state.h"
+#include "dictionary/candidate_index.h"
 #include "dictionary/matching.h"
 #include "dictionary/matching_progress.h"
 #include "dictionary/prefilter.h"
@@ -20,21 +21,6 @@ void recordHit(State& s, std::string_view word, int position) {
     s.Memo1.addLine(marked.view());
 }
 
-// matchWord allows a single difference; two at the start rule a pattern out at once,
-// which spares the call for nearly every pattern.
-bool differsInBothFirstLetters(std::string_view word, const Word8& pattern) {
-    return pattern.at(1) != word[0] && pattern.at(2) != word[1];
-}
-
-void matchGeneratedPatterns(State& s, std::string_view word) {
-    const int candidates = std::min(s.candidateCount, static_cast<int>(s.DistinctPatternList.size()));
-    for (int j = 1; j <= candidates; ++j) {
-        const Word8& pattern = s.DistinctPatternList[j];
-        if (differsInBothFirstLetters(word, pattern) || pattern == kDiscardedWalk) continue;
-        if (int position = matchWord(word, pattern.view(), kWordLength)) recordHit(s, word, position);
-    }
-}
-
 }  // namespace
 
 void cycle5(State& s) {
@@ -44,10 +30,13 @@ void cycle5(State& s) {
     s.foundCount = 0;
     cycle7(s);
     s.listLineNo = 1;
+    // Discarded walks hold no blank, so they never match and the index leaves them out.
+    CandidateIndex candidates(candidatePatterns(s), kWordLength);
     while (!s.wordReader.eof()) {
         std::string_view word = s.wordReader.readLine();
         ++s.listLineNo;
-        if (word.size() == kWordLength) matchGeneratedPatterns(s, word);
+        if (word.size() == kWordLength)
+            candidates.forEachMatch(word, [&](int, int position) { recordHit(s, word, position); });
         // The total counts the whole eight-letter file while this pass reads the
         // filtered one, so the shown percentage is stretched.
         showMatchingProgress(s, 2.1);

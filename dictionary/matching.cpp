@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/state.h"
+#include "dictionary/candidate_index.h"
 #include "dictionary/matching_progress.h"
 #include "dictionary/prefilter.h"
 #include "dictionary/word_files.h"
@@ -69,6 +70,19 @@ void addReversedPatterns(State& s, int length) {
     s.candidateCount = distinct + reversible;
 }
 
+}  // namespace
+
+std::vector<std::string_view> candidatePatterns(const State& s) {
+    // Nothing writes to the candidate slots during a pass, so views into them hold.
+    std::vector<std::string_view> candidates;
+    const int count = std::min(s.candidateCount, static_cast<int>(s.DistinctPatternList.size()));
+    candidates.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int j = 1; j <= count; ++j) candidates.push_back(s.DistinctPatternList[j].view());
+    return candidates;
+}
+
+namespace {
+
 bool hasBlank(std::string_view pattern, int length) {
     return pattern.substr(0, static_cast<std::size_t>(std::max(length, 0))).find(' ') != std::string_view::npos;
 }
@@ -104,15 +118,10 @@ void cycle2(State& s) {
     if (s.settings.isGridsolve() && usesPrefilter(s.lengthSetting)) cycle7(s);
     if (s.settings.isOctoseek()) s.listLineNo = 0;
 
-    // Nothing writes to the candidate slots during the pass, so views into them hold.
-    std::vector<std::string_view> candidates;
-    candidates.reserve(static_cast<std::size_t>(s.candidateCount));
-    for (int j = 1; j <= s.candidateCount; ++j) candidates.push_back(s.DistinctPatternList[j].view());
-
+    CandidateIndex candidates(candidatePatterns(s), length);
     LengthScan scan(s.wordReader, length);
     while (auto word = scan.next()) {
-        for (std::string_view candidate : candidates)
-            if (int p = matchWord(*word, candidate, length)) recordFoundWord(s, markedWord(*word, p));
+        candidates.forEachMatch(*word, [&](int, int p) { recordFoundWord(s, markedWord(*word, p)); });
         if (s.settings.isOctoseek()) {
             s.listLineNo = scan.linesRead();
             showMatchingProgress(s);

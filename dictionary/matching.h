@@ -2,6 +2,7 @@
 // Duplicate removal, reversal and matching of the sweep's patterns against a word file.
 
 #include <string_view>
+#include <vector>
 
 #include "platform/short_string.h"
 
@@ -21,3 +22,6 @@ Word8 markedWord(std::string_view word, int position);
 // Appends a marked word to FoundList. A full list takes no more words: foundCount stays
 // the number of words stored, and false is returned.
 bool recordFoundWord(State& s, const Word8& marked);
+
+// DistinctPatternList slots 1 to candidateCount, as the patterns a matching pass compares.
+std::vector<std::string_view> candidatePatterns(const State& s);
