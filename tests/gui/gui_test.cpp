@@ -18,7 +18,7 @@
 
 #include "platform/canvas.h"
 #include "platform/cp1251.h"
-#include "tests/gui/processes.h"
+#include "tests/support/processes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

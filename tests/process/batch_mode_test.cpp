@@ -2,8 +2,6 @@
 // holds the word files, and checks what they print, their exit status and the files they write.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,50 +9,17 @@
 #include <vector>
 
 #include "platform/cp1251.h"
+#include "tests/support/processes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = ProcessResult;
 
-std::string slurp(int fd) {
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    return text;
-}
-
-// Runs program with args in the current directory; stdout and stderr go to files there.
 Outcome run(const std::string& program, const std::vector<std::string>& args) {
-    pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        FILE* out = freopen(".stdout", "w", stdout);
-        FILE* err = freopen(".stderr", "w", stderr);
-        if (out == nullptr || err == nullptr) _exit(127);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    Outcome outcome;
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    auto readFile = [](const char* name) {
-        FILE* f = fopen(name, "r");
-        std::string text = f != nullptr ? slurp(fileno(f)) : std::string();
-        if (f != nullptr) fclose(f);
-        remove(name);
-        return text;
-    };
-    outcome.out = readFile(".stdout");
-    outcome.err = readFile(".stderr");
-    return outcome;
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return runProcess(argv);
 }
 
 // Word files are written in Windows-1251 from readable UTF-8 here.

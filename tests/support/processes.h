@@ -1,5 +1,5 @@
 #pragma once
-// Child processes for the X session test: an X server of its own, the programs, xdotool.
+// Child processes for the tests that run the programs and their helpers as processes.
 
 #include <sys/types.h>
 
@@ -26,8 +26,16 @@ private:
     bool reaped_ = false;
 };
 
-// Runs a program to its end and returns what it printed on standard output, or nothing
-// when it failed or was not found.
+struct ProcessResult {
+    int status = -1;  // the exit status; 128 + the signal for a program ended by one
+    std::string out;  // what it printed on standard output
+    std::string err;  // and on standard error
+};
+
+// Runs a program (a path, or a name looked up on PATH) to its end in the current folder.
+ProcessResult runProcess(const std::vector<std::string>& argv);
+
+// What a program printed on standard output, or nothing when it failed or was not found.
 std::optional<std::string> runForOutput(const std::vector<std::string>& argv);
 
 // An Xvfb server on a display number that no other server uses, for the life of the object.

@@ -1,6 +1,7 @@
-#include "tests/gui/processes.h"
+#include "tests/support/processes.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -59,25 +60,41 @@ ChildProcess::~ChildProcess() {
     }
 }
 
-std::optional<std::string> runForOutput(const std::vector<std::string>& argv) {
-    int out[2];
-    if (pipe(out) != 0) return std::nullopt;
+ProcessResult runProcess(const std::vector<std::string>& argv) {
+    // Output goes through files, so that neither stream can fill a pipe and stall the child.
+    char outName[] = "/tmp/process-out-XXXXXX";
+    char errName[] = "/tmp/process-err-XXXXXX";
+    int out = mkstemp(outName);
+    int err = mkstemp(errName);
     pid_t child = fork();
     if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
         execOrExit(argv);
     }
-    close(out[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
+    ProcessResult result;
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return text;
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    auto slurp = [](int fd) {
+        std::string text;
+        char buffer[4096];
+        lseek(fd, 0, SEEK_SET);
+        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+        close(fd);
+        return text;
+    };
+    result.out = slurp(out);
+    result.err = slurp(err);
+    unlink(outName);
+    unlink(errName);
+    return result;
+}
+
+std::optional<std::string> runForOutput(const std::vector<std::string>& argv) {
+    ProcessResult result = runProcess(argv);
+    if (result.status != 0) return std::nullopt;
+    return result.out;
 }
 
 // Xvfb chooses a free display itself and writes its number to the pipe it is given.
