@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_state.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -109,11 +107,11 @@ TEST(BoardFile, MissingFileRaisesCode2AndLeavesTheBoard) {
     EXPECT_EQ(form->state.Board, before);
 }
 
-// Runs reshet in the current directory and returns the error code it raised (0: none).
-// As root, the attempt runs in a child process as an unprivileged user, for whom a
-// read-only directory is read-only.
-int reshetErrorCode() {
-    auto attempt = [] {
+TEST(BoardFile, ReadOnlyDirectoryRaisesAccessDenied) {
+    TempDir dir;
+    using std::filesystem::perms;
+    std::filesystem::permissions(dir.path(), perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
+    int code = runUnprivileged([] {
         auto form = makeGridsolve();
         try {
             reshet(form->state);
@@ -121,24 +119,8 @@ int reshetErrorCode() {
             return e.code();
         }
         return 0;
-    };
-    if (geteuid() != 0) return attempt();
-    pid_t child = fork();
-    if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
-        _exit(attempt());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-TEST(BoardFile, ReadOnlyDirectoryRaisesAccessDenied) {
-    TempDir dir;
-    using std::filesystem::perms;
-    std::filesystem::permissions(dir.path(), perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
-                                                 perms::others_read | perms::others_exec);
-    EXPECT_EQ(reshetErrorCode(), 5);
+    });
+    EXPECT_EQ(code, 5);
     EXPECT_FALSE(dir.exists("MORVI6_1.TXT"));
 }
 

@@ -7,6 +7,7 @@
 #include "dictionary/prefilter.h"
 #include "tests/dictionary/dictionary_test_support.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 #include "tests/support/test_state.h"
 
 namespace {
@@ -101,18 +102,22 @@ TEST(Cycle7, ReplacesTheEarlierFilteredFileWhole) {
 }
 
 TEST(Cycle7, AFilteredFileThatCannotBeWrittenIsAnError) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     TempDir dir;
+    openToEveryone(dir.path());
     dir.write("MORVI6_2.TXT", "");
     dir.write(kFilteredOctoseek, "OLD");
-    std::filesystem::permissions(dir.path() / kFilteredOctoseek, std::filesystem::perms::owner_read);
-    auto form = makeOctoseek();
-    try {
-        cycle7(form->state);
-        FAIL() << "no error";
-    } catch (const InOutError& e) {
-        EXPECT_EQ(e.code(), 5);
-    }
+    std::filesystem::permissions(dir.path() / kFilteredOctoseek, std::filesystem::perms::owner_read |
+                                                                      std::filesystem::perms::others_read);
+    int code = runUnprivileged([] {
+        auto form = makeOctoseek();
+        try {
+            cycle7(form->state);
+        } catch (const InOutError& e) {
+            return e.code();
+        }
+        return 0;
+    });
+    EXPECT_EQ(code, 5);
     EXPECT_EQ(dir.read(kFilteredOctoseek), "OLD");
 }
 

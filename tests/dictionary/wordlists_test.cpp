@@ -5,6 +5,7 @@
 
 #include "platform/cp1251.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 #include "tools/wordlists/command_line.h"
 
 namespace {
@@ -118,15 +119,21 @@ TEST(Wordlists, BadInputGetsAMessageAndWritesNothing) {
 }
 
 TEST(Wordlists, UnwritableFolderGetsAMessage) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     TempDir dir;
+    openToEveryone(dir.path());
     dir.write("words.txt", utf8("\xEA\xEE\xF2\n"));
     fs::create_directory(dir.path() / "locked");
-    fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-    CommandRun run = wordlists({"words.txt", (dir.path() / "locked").string()});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
-    EXPECT_TRUE(fs::is_empty(dir.path() / "locked"));
+    fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                               fs::perms::others_exec);
+    const fs::path locked = dir.path() / "locked";
+    // 1: refused with the message; 2: refused without it; otherwise the tool's status.
+    int outcome = runUnprivileged([&locked] {
+        CommandRun run = wordlists({"words.txt", locked.string()});
+        if (run.status != 1) return run.status == 2 ? 3 : run.status;
+        return run.err.find("cannot write") != std::string::npos ? 1 : 2;
+    });
+    EXPECT_EQ(outcome, 1);
+    EXPECT_TRUE(fs::is_empty(locked));
 }
 
 TEST(Wordlists, HelpAndWrongArguments) {
