@@ -151,3 +151,39 @@ TEST(BatchMode, HelpAndVersionNeedNoFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Boards no program writes: every search must still run to its end and stay inside the grid.
+TEST(BatchMode, HostileBoardsRunCleanThroughEverySearch) {
+    const std::vector<std::pair<const char*, std::string>> boards = {
+        {"no border", boardFile({"АБВГДЕЖ", "З ИЙКЛМ", "НОПРСТУ", "ФХЦ ЧШЩ", "ЪЫЬЭЮЯА", "БВГДЕЖЗ", "ИЙКЛМНО"})},
+        {"binary bytes", std::string("\0\x01\xFF+\r\n\x7F\x80 \x98\xFF\xFF\xFF\n+\0 \0 \0+\r\n", 22) + std::string(300, '\xFF')},
+        {"an empty file", ""},
+        {"long lines and no line ends", std::string(5000, '\xC0') + "\r" + std::string(70, ' ')},
+    };
+    const std::vector<std::pair<const char*, std::vector<std::string>>> runs = {
+        {GRIDSOLVE_BINARY, {"--batch", "--length", "2"}},
+        {GRIDSOLVE_BINARY, {"--batch", "--length", "7"}},
+        {GRIDSOLVE_BINARY, {"--batch", "--length", "8"}},
+        {OCTOSEEK_BINARY, {"--batch", "--search", "sweep"}},
+        {OCTOSEEK_BINARY, {"--batch", "--search", "generated"}},
+        {OCTOSEEK_BINARY, {"--batch", "--search", "trace"}},
+    };
+    for (const auto& [boardName, board] : boards) {
+        for (const auto& [program, args] : runs) {
+            SCOPED_TRACE(std::string(boardName) + ": " + program + " " + args.back());
+            TempDir dir;
+            dir.write("MORVIKD6.TXT", wordFile({"АБ", "ЖЗ", "АБВГДЕЖ", "ЖЕДГВБАЯ"}));
+            dir.write("MORVI6_2.TXT", wordFile({"ЖЕДГВБАЯ", "АБВГДЕЖЗ"}));
+            dir.write("position.txt", board);
+            std::vector<std::string> withBoard = args;
+            withBoard.insert(withBoard.end(), {"--board", "position.txt"});
+            Outcome outcome = run(program, withBoard);
+            EXPECT_EQ(outcome.status, 0) << outcome.err;
+            EXPECT_EQ(outcome.err, "");
+        }
+    }
+}
+
+}  // namespace
