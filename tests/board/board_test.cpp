@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "tests/support/io_error.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_state.h"
 #include "tests/support/unprivileged.h"
@@ -97,13 +98,7 @@ TEST(BoardFile, MissingFileRaisesCode2AndLeavesTheBoard) {
     auto form = makeOctoseek();
     form->state.Board.setCell(2, 2, '\xC0');
     Grid7 before = form->state.Board;
-    try {
-        loadBoardFile(form->state);
-        FAIL() << "no error raised";
-    } catch (const InOutError& e) {
-        EXPECT_EQ(e.code(), 2);
-        EXPECT_STREQ(e.what(), "File not found");
-    }
+    EXPECT_EQ(inOutErrorCode([&] { loadBoardFile(form->state); }), 2);
     EXPECT_EQ(form->state.Board, before);
 }
 
@@ -111,16 +106,7 @@ TEST(BoardFile, ReadOnlyDirectoryRaisesAccessDenied) {
     TempDir dir;
     using std::filesystem::perms;
     std::filesystem::permissions(dir.path(), perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
-    int code = runUnprivileged([] {
-        auto form = makeGridsolve();
-        try {
-            reshet(form->state);
-        } catch (const InOutError& e) {
-            return e.code();
-        }
-        return 0;
-    });
-    EXPECT_EQ(code, 5);
+    EXPECT_EQ(runUnprivileged([] { return inOutErrorCode([] { reshet(makeGridsolve()->state); }); }), 5);
     EXPECT_FALSE(dir.exists("MORVI6_1.TXT"));
 }
 

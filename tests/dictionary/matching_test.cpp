@@ -2,6 +2,7 @@
 
 #include "dictionary/matching.h"
 #include "tests/dictionary/dictionary_test_support.h"
+#include "tests/support/io_error.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_state.h"
 
@@ -195,12 +196,7 @@ TEST(Cycle2, MissingWordFileEndsThePassAndKeepsEarlierResults) {
     s.FoundList[1] = KOt;
     s.foundCount = 1;
     prepareGridsolve(s, 3, {" \xCE\xD2"});
-    try {
-        cycle2(s);
-        FAIL() << "no error";
-    } catch (const InOutError& e) {
-        EXPECT_EQ(e.code(), 2);
-    }
+    EXPECT_EQ(inOutErrorCode([&] { cycle2(s); }), 2);
     EXPECT_EQ(found(s), std::vector<std::string>{KOt});
 }
 

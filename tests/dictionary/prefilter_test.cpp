@@ -6,6 +6,7 @@
 
 #include "dictionary/prefilter.h"
 #include "tests/dictionary/dictionary_test_support.h"
+#include "tests/support/io_error.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/unprivileged.h"
 #include "tests/support/test_state.h"
@@ -108,28 +109,13 @@ TEST(Cycle7, AFilteredFileThatCannotBeWrittenIsAnError) {
     dir.write(kFilteredOctoseek, "OLD");
     std::filesystem::permissions(dir.path() / kFilteredOctoseek, std::filesystem::perms::owner_read |
                                                                       std::filesystem::perms::others_read);
-    int code = runUnprivileged([] {
-        auto form = makeOctoseek();
-        try {
-            cycle7(form->state);
-        } catch (const InOutError& e) {
-            return e.code();
-        }
-        return 0;
-    });
-    EXPECT_EQ(code, 5);
+    EXPECT_EQ(runUnprivileged([] { return inOutErrorCode([] { cycle7(makeOctoseek()->state); }); }), 5);
     EXPECT_EQ(dir.read(kFilteredOctoseek), "OLD");
 }
 
 TEST(Cycle7, MissingSourceIsFileNotFound) {
     TempDir dir;
-    auto form = makeOctoseek();
-    try {
-        cycle7(form->state);
-        FAIL() << "no error";
-    } catch (const InOutError& e) {
-        EXPECT_EQ(e.code(), 2);
-    }
+    EXPECT_EQ(inOutErrorCode([] { cycle7(makeOctoseek()->state); }), 2);
 }
 
 // The pairing as first described: each character takes the first cell holding it,

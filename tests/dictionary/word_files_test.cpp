@@ -2,6 +2,7 @@
 
 #include "dictionary/word_files.h"
 #include "tests/dictionary/dictionary_test_support.h"
+#include "tests/support/io_error.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_state.h"
 
@@ -80,14 +81,7 @@ TEST(GridsolveStartUp, ReadsTheDictionaryAndLeavesTheReaderClosedOnIt) {
 
 TEST(GridsolveStartUp, MissingDictionaryIsFileNotFound) {
     TempDir dir;
-    auto form = makeGridsolve();
-    try {
-        loadWordFiles(form->state);
-        FAIL() << "no error";
-    } catch (const InOutError& e) {
-        EXPECT_EQ(e.code(), 2);
-        EXPECT_STREQ(e.what(), "File not found");
-    }
+    EXPECT_EQ(inOutErrorCode([] { loadWordFiles(makeGridsolve()->state); }), 2);
 }
 
 struct CountCase {
@@ -147,12 +141,7 @@ TEST(OctoseekStartUp, MissingEightLetterFileIsFileNotFoundAfterTheDictionaryLoad
     TempDir dir;
     dir.write("MORVIKD6.TXT", crlfLines({words::KOT}));
     auto form = makeOctoseek();
-    try {
-        loadWordFiles(form->state);
-        FAIL() << "no error";
-    } catch (const InOutError& e) {
-        EXPECT_EQ(e.code(), 2);
-    }
+    EXPECT_EQ(inOutErrorCode([&] { loadWordFiles(form->state); }), 2);
     EXPECT_EQ(form->state.Dictionary, std::vector<std::string>{words::KOT});
 }
 

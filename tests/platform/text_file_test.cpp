@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "tests/support/io_error.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -85,30 +86,29 @@ TEST(TextFile, FailuresRaiseTheRunTimeCodes) {
         const char* name;
         void (*operation)(TextFile&);
         int code;
-        const char* message;
     } cases[] = {
-        {"open a missing file", [](TextFile& f) { f.assign("missing.txt"), f.reset(); }, 2, "File not found"},
-        {"open in a missing folder", [](TextFile& f) { f.assign("nowhere/x.txt"), f.reset(); }, 2, "File not found"},
-        {"create over a folder", [](TextFile& f) { f.assign("folder"), f.rewrite(); }, 5, "File access denied"},
-        {"close a file never opened", [](TextFile& f) { f.assign("present.txt"), f.close(); }, 103, "I/O error 103"},
-        {"read a closed file", [](TextFile& f) { f.assign("present.txt"), f.readLine(); }, 103, "I/O error 103"},
-        {"test the end of a closed file", [](TextFile& f) { f.assign("present.txt"), f.eof(); }, 103, "I/O error 103"},
-        {"write a closed file", [](TextFile& f) { f.assign("present.txt"), f.writeLine("x"); }, 103, "I/O error 103"},
-        {"read a file opened for writing", [](TextFile& f) { f.assign("new.txt"), f.rewrite(), f.readLine(); }, 104,
-         "I/O error 104"},
-        {"write a file opened for reading", [](TextFile& f) { f.assign("present.txt"), f.reset(), f.writeLine("x"); },
-         105, "I/O error 105"},
+        {"open a missing file", [](TextFile& f) { f.assign("missing.txt"), f.reset(); }, 2},
+        {"open in a missing folder", [](TextFile& f) { f.assign("nowhere/x.txt"), f.reset(); }, 2},
+        {"create over a folder", [](TextFile& f) { f.assign("folder"), f.rewrite(); }, 5},
+        {"close a file never opened", [](TextFile& f) { f.assign("present.txt"), f.close(); }, 103},
+        {"read a closed file", [](TextFile& f) { f.assign("present.txt"), f.readLine(); }, 103},
+        {"test the end of a closed file", [](TextFile& f) { f.assign("present.txt"), f.eof(); }, 103},
+        {"write a closed file", [](TextFile& f) { f.assign("present.txt"), f.writeLine("x"); }, 103},
+        {"read a file opened for writing", [](TextFile& f) { f.assign("new.txt"), f.rewrite(), f.readLine(); }, 104},
+        {"write a file opened for reading", [](TextFile& f) { f.assign("present.txt"), f.reset(), f.writeLine("x"); }, 105},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TextFile file;
-        try {
-            c.operation(file);
-            ADD_FAILURE() << "no error raised";
-        } catch (const InOutError& e) {
-            EXPECT_EQ(e.code(), c.code);
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_EQ(inOutErrorCode([&] { c.operation(file); }), c.code);
+    }
+}
+
+TEST(InOutError, CarriesTheRunTimesMessage) {
+    for (const auto& [code, message] : std::vector<std::pair<int, std::string>>{
+             {2, "File not found"}, {5, "File access denied"}, {103, "I/O error 103"}, {101, "I/O error 101"}}) {
+        EXPECT_EQ(InOutError(code).what(), message);
+        EXPECT_EQ(InOutError(code).code(), code);
     }
 }
 
