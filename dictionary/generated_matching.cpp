@@ -39,7 +39,7 @@ void cycle5(State& s) {
             candidates.forEachMatch(word, [&](int, int position) { recordHit(s, word, position); });
         // The total counts the whole eight-letter file while this pass reads the
         // filtered one, so the shown percentage is stretched.
-        showMatchingProgress(s, 2.1);
+        showMatchingProgress(s, 2.1L);
     }
     s.canvas.font.size = s.settings.progressFontSize;
     s.canvas.textOut(s.settings.progressX, s.settings.progressY, "100%  ");

@@ -5,4 +5,4 @@ struct State;
 // listLineNo in listLineTotal reaches a milestone percentage, the percentage (stretched
 // by shownScale) is drawn at the progress position. progressText keeps what was shown,
 // or "1" between milestones.
-void showMatchingProgress(State& s, double shownScale = 1.0);
+void showMatchingProgress(State& s, long double shownScale = 1.0L);

@@ -258,6 +258,22 @@ TEST(Cycle2, OctoseekDrawsItsProgressAtTheMilestones) {
     EXPECT_EQ(s.listLineNo, 40);
 }
 
+// 29 of 100 lines is 29 % on paper. In double precision 29 / 100 * 100 comes out just
+// below 29 and misses the 30 % milestone; in extended precision it is whole and shows.
+TEST(Cycle2, OctoseekComputesItsProgressInExtendedPrecision) {
+    TempDir dir;
+    std::string file;
+    for (int i = 0; i < 29; ++i) file += "ABCDEFGH\r\n";
+    dir.write("MORVI6_2.TXT", file);
+    auto form = makeOctoseek();
+    State& s = form->state;
+    s.listLineTotal = 100;
+    s.distinctCount = 0;
+    s.wordReader.assign("MORVI6_2.TXT");
+    cycle2(s);
+    EXPECT_EQ(form->canvas.texts(), (std::vector<std::string>{"15%  ", "30%  "}));
+}
+
 TEST(Cycle2, GridsolveDrawsNoProgress) {
     TempDir dir;
     dir.write("MORVIKD6.TXT", crlfLines({KOT, KOT, KOT}));
