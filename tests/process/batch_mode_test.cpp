@@ -187,3 +187,40 @@ TEST(BatchMode, HostileBoardsRunCleanThroughEverySearch) {
 }
 
 }  // namespace
+
+namespace {
+
+// Width and height from a PNG file's header, or zeros when it is no PNG.
+std::pair<int, int> pngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+    auto word = [&bytes](std::size_t at) {
+        int value = 0;
+        for (std::size_t k = 0; k < 4; ++k) value = (value << 8) | static_cast<unsigned char>(bytes[at + k]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+TEST(BatchMode, ScreenshotSavesTheWindowWithoutADisplay) {
+    const struct {
+        const char* program;
+        std::vector<std::string> args;
+        std::string expectedOut;
+        std::pair<int, int> size;
+    } cases[] = {
+        {GRIDSOLVE_BINARY, {"--batch", "--length", "2", "--screenshot", "shot.png"}, "яК\nОн\n", {606, 511}},
+        {OCTOSEEK_BINARY, {"--batch", "--search", "trace", "--screenshot", "shot.png"}, "ОН\nЯК\n", {374, 366}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        TempDir dir;
+        dir.write("MORVIKD6.TXT", wordFile({"ОН", "ЯК"}));
+        dir.write("MORVI6_2.TXT", wordFile({"АБВГДЕЖЗ"}));
+        Outcome outcome = run(c.program, c.args);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, c.expectedOut);
+        EXPECT_EQ(pngSize(dir.read("shot.png")), c.size);
+    }
+}
+
+}  // namespace
