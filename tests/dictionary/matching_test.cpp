@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "dictionary/matching.h"
 #include "tests/dictionary/dictionary_test_support.h"
 #include "tests/support/io_error.h"
@@ -234,17 +236,25 @@ TEST(Cycle2, OctoseekFindsNothingAfterANineLetterWord) {
     EXPECT_EQ(s.listLineNo, 1);
 }
 
-TEST(Cycle2, OctoseekDrawsItsProgressAtTheMilestones) {
-    TempDir dir;
+// octoseek's matching pass over an eight-letter file of `lines` lines, with the total the
+// start-up count left; the form shows what it drew.
+std::unique_ptr<TestForm> octoseekPassOver(int lines, int listLineTotal) {
     std::string file;
-    for (int i = 0; i < 40; ++i) file += "ABCDEFGH\r\n";
-    dir.write("MORVI6_2.TXT", file);
+    for (int i = 0; i < lines; ++i) file += "ABCDEFGH\r\n";
+    std::ofstream("MORVI6_2.TXT", std::ios::binary) << file;
     auto form = makeOctoseek();
     State& s = form->state;
-    s.listLineTotal = 201;
+    s.listLineTotal = listLineTotal;
     s.distinctCount = 0;
     s.wordReader.assign("MORVI6_2.TXT");
     cycle2(s);
+    return form;
+}
+
+TEST(Cycle2, OctoseekDrawsItsProgressAtTheMilestones) {
+    TempDir dir;
+    auto form = octoseekPassOver(40, 201);
+    State& s = form->state;
     // 28 of 201 lines is 14.9 (no update); 29 and 30 are 15.x and show 15.
     std::vector<std::string> drawn = form->canvas.texts();
     EXPECT_EQ(drawn, (std::vector<std::string>{"15%  ", "15%  "}));
@@ -262,16 +272,7 @@ TEST(Cycle2, OctoseekDrawsItsProgressAtTheMilestones) {
 // below 29 and misses the 30 % milestone; in extended precision it is whole and shows.
 TEST(Cycle2, OctoseekComputesItsProgressInExtendedPrecision) {
     TempDir dir;
-    std::string file;
-    for (int i = 0; i < 29; ++i) file += "ABCDEFGH\r\n";
-    dir.write("MORVI6_2.TXT", file);
-    auto form = makeOctoseek();
-    State& s = form->state;
-    s.listLineTotal = 100;
-    s.distinctCount = 0;
-    s.wordReader.assign("MORVI6_2.TXT");
-    cycle2(s);
-    EXPECT_EQ(form->canvas.texts(), (std::vector<std::string>{"15%  ", "30%  "}));
+    EXPECT_EQ(octoseekPassOver(29, 100)->canvas.texts(), (std::vector<std::string>{"15%  ", "30%  "}));
 }
 
 TEST(Cycle2, GridsolveDrawsNoProgress) {
