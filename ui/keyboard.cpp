@@ -44,11 +44,7 @@ void FormKeyDown(State& s, int key) {
             s.host.endProgram();
             return;
         case VirtualKey::Space:
-            if (s.settings.isGridsolve()) {
-                // The board file always holds the position of the last search.
-                reshet(s);
-                searchCommands().sweep(s);
-            }
+            if (s.settings.isGridsolve()) saveBoardAndSweep(s);
             break;
         case VirtualKey::Left:
             s.cursorCol = stepWrapped(s.cursorCol, -1);

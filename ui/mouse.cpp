@@ -80,10 +80,7 @@ void gridsolveMouseDown(State& s, MouseButton button, int x, int y) {
         return;
     }
     if (between(110, x, 213) && between(22, y, 73)) {
-        drawCursorCell(s, CellStyle::Normal);
-        reshet(s);
-        searchCommands().sweep(s);
-        drawCursorCell(s, CellStyle::Cursor);
+        runSearch(s, saveBoardAndSweep);
         return;
     }
     // These three regions do not overlap: at most one of them acts.

@@ -12,3 +12,7 @@ struct SearchCommands {
 
 // The table in force: start, nnproc and minus8 unless a test has put others in.
 SearchCommands& searchCommands();
+
+// What gridsolve's Space key and Space button do: save the board, then sweep, so that the
+// board file always holds the position of the last search. A failed save stops both.
+void saveBoardAndSweep(State& s);
