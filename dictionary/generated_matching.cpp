@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kWordLength = 8;
-constexpr int kFontSize = 18;
 
 // Every hit is listed; FoundList stores them while it has room.
 void recordHit(State& s, std::string_view word, int position) {
@@ -41,9 +40,7 @@ void cycle5(State& s) {
         // filtered one, so the shown percentage is stretched.
         showMatchingProgress(s, 2.1L);
     }
-    s.canvas.font.size = s.settings.progressFontSize;
-    s.canvas.textOut(s.settings.progressX, s.settings.progressY, "100%  ");
-    s.canvas.font.size = kFontSize;
+    drawProgressText(s, "100%  ");
     s.wordReader.close();
     s.wordReader.assign(std::string(kEightLetterFile));
 }

@@ -25,7 +25,11 @@ void showMatchingProgress(State& s, long double shownScale) {
     if (std::find(kMilestones.begin(), kMilestones.end(), milestone) == kMilestones.end()) return;
     // At a milestone the percentage is at most 100, so the shown number is small.
     s.progressText = std::to_string(static_cast<long long>(std::trunc(percent * shownScale)) + 1);
+    drawProgressText(s, s.progressText + "%  ");
+}
+
+void drawProgressText(State& s, std::string_view text) {
     s.canvas.font.size = s.settings.progressFontSize;
-    s.canvas.textOut(s.settings.progressX, s.settings.progressY, s.progressText + "%  ");
+    s.canvas.textOut(s.settings.progressX, s.settings.progressY, text);
     s.canvas.font.size = kFontSizeAfterProgress;
 }

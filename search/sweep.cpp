@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/state.h"
 #include "dictionary/matching.h"
+#include "dictionary/matching_progress.h"
 #include "dictionary/results.h"
 #include "search/catalogues.h"
 #include "search/path_template.h"
@@ -69,14 +70,7 @@ void drawProgress(State& s) {
     const long double x = 8 * s.sweepRow + s.sweepCol - 7;
     const auto percent = static_cast<long long>(std::trunc(((x / 49.0L) * 100.0L + 12.0L) / 1.07L));
     s.progressText = std::to_string(percent);
-    const std::string text = s.progressText + "%  ";
-    if (s.settings.isOctoseek()) {
-        s.canvas.font.size = 14;
-        s.canvas.textOut(162, 238, text);
-        s.canvas.font.size = 18;
-    } else {
-        s.canvas.textOut(148 - s.screenShiftX, 325, text);
-    }
+    drawProgressText(s, s.progressText + "%  ");
 }
 
 }  // namespace
