@@ -1,6 +1,5 @@
 #include "dictionary/results.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "board/state.h"
@@ -28,8 +27,7 @@ void clearResultArea(State& s) {
 // the first occurrence of each marked word, in the order found.
 void collectDistinctWords(State& s) {
     s.PatternList.fill(1, kPatternSlotsReset, Word8(kEmptyPattern));
-    auto count = std::min<long long>({s.foundCount, static_cast<long long>(s.FoundList.size()), static_cast<long long>(s.PatternList.size())});
-    for (long long i = 1; i <= count; ++i) s.PatternList[i] = s.FoundList[i];
+    cycle4(s);
     cycle1(s);
 }
 
