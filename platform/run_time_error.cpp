@@ -2,7 +2,19 @@
 
 #include <cerrno>
 
-InOutError::InOutError(int code) : RunTimeError(messageFor(code)), code_(code) {}
+InOutError::InOutError(int code) : RunTimeError(messageFor(code)), code_(code), reason_(messageFor(code)) {}
+
+namespace {
+std::string withDetail(std::string text, std::string_view detail) {
+    if (!detail.empty()) text.append(" (").append(detail).append(")");
+    return text;
+}
+}  // namespace
+
+InOutError::InOutError(int code, const std::string& fileName, std::string_view detail)
+    : RunTimeError(withDetail(fileName.empty() ? messageFor(code) : messageFor(code) + ": " + fileName, detail)),
+      code_(code),
+      reason_(withDetail(messageFor(code), detail)) {}
 
 std::string InOutError::messageFor(int code) {
     switch (code) {

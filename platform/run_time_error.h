@@ -1,10 +1,12 @@
 #pragma once
 // The errors of the run time. A failing file operation raises an InOutError with the
 // run time's code; the handler in progress stops and the event dispatcher reports the
-// message. Other failures of the run time (a whole-file load) raise a RunTimeError.
+// message, which names the file. Other failures of the run time (a whole-file load)
+// raise a RunTimeError.
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class RunTimeError : public std::runtime_error {
 public:
@@ -14,7 +16,11 @@ public:
 class InOutError : public RunTimeError {
 public:
     explicit InOutError(int code);
+    // "File not found: MORVIKD6.TXT"; a detail follows in brackets.
+    InOutError(int code, const std::string& fileName, std::string_view detail = {});
     int code() const { return code_; }
+    // The run time's own text and the detail, without the file's name.
+    const std::string& reason() const { return reason_; }
 
     static constexpr int kFileNotFound = 2;
     static constexpr int kPathNotFound = 3;
@@ -32,4 +38,5 @@ public:
 
 private:
     int code_;
+    std::string reason_;
 };

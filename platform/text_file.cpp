@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,29 +9,46 @@
 
 namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
-}
+constexpr const char* kNotRegular = "not a regular file";
 
-TextFile::~TextFile() {
-    if (fd_ >= 0) {
-        if (mode_ == Mode::Writing) {
-            try {
-                flush();
-            } catch (const InOutError&) {
-            }
-        }
-        ::close(fd_);
-    }
-}
+bool isRegularFile(const struct stat& info) { return S_ISREG(info.st_mode); }
+}  // namespace
+
+TextFile::~TextFile() { drop(); }
 
 void TextFile::assign(std::string name) {
-    if (isOpen()) close();
+    drop();
     name_ = std::move(name);
 }
 
+// A file left open by a pass that stopped is closed without effect: a file being written
+// is incomplete and must not replace the earlier one.
+void TextFile::drop() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    written_.discard();
+    mode_ = Mode::Closed;
+    begin_ = end_ = 0;
+}
+
+void TextFile::fail(int code) {
+    drop();
+    throw InOutError(code, name_);
+}
+
 void TextFile::reset() {
-    if (isOpen()) close();
-    int fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw InOutError(InOutError::codeForErrno(errno, InOutError::kFileNotFound));
+    drop();
+    // A FIFO would block the open and a device would stream for ever: neither is opened.
+    struct stat info {};
+    if (::stat(name_.c_str(), &info) != 0) fail(InOutError::codeForErrno(errno, InOutError::kFileNotFound));
+    if (!isRegularFile(info)) throw InOutError(InOutError::kAccessDenied, name_, kNotRegular);
+    // Should the name be replaced in between, the open still cannot block.
+    int fd = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) fail(InOutError::codeForErrno(errno, InOutError::kFileNotFound));
+    if (::fstat(fd, &info) != 0 || !isRegularFile(info)) {
+        ::close(fd);
+        throw InOutError(InOutError::kAccessDenied, name_, kNotRegular);
+    }
     fd_ = fd;
     mode_ = Mode::Reading;
     buffer_.resize(kBufferSize);
@@ -38,43 +56,31 @@ void TextFile::reset() {
     atEnd_ = false;
 }
 
-void TextFile::rewrite() {
-    if (isOpen()) close();
-    int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw InOutError(InOutError::codeForErrno(errno, InOutError::kAccessDenied));
-    fd_ = fd;
+void TextFile::rewrite(AtomicFile::Durability durability) {
+    drop();
+    if (int err = written_.open(name_, durability); err != 0) fail(InOutError::codeForErrno(err, InOutError::kAccessDenied));
     mode_ = Mode::Writing;
     buffer_.resize(kBufferSize);
     begin_ = end_ = 0;
 }
 
 void TextFile::close() {
-    if (!isOpen()) throw InOutError(InOutError::kFileNotOpen);
-    bool wasWriting = mode_ == Mode::Writing;
-    int fd = fd_;
-    int flushError = 0;
-    if (wasWriting) {
-        try {
-            flush();
-        } catch (const InOutError& e) {
-            flushError = e.code();
-        }
+    if (!isOpen()) throw InOutError(InOutError::kFileNotOpen, name_);
+    if (mode_ == Mode::Writing) {
+        flush();
+        if (int err = written_.commit(); err != 0) fail(InOutError::codeForErrno(err, InOutError::kWriteError));
     }
-    fd_ = -1;
-    mode_ = Mode::Closed;
-    begin_ = end_ = 0;
-    if (::close(fd) != 0 && wasWriting && flushError == 0) flushError = InOutError::kWriteError;
-    if (flushError != 0) throw InOutError(flushError);
+    drop();
 }
 
 void TextFile::requireReading() const {
-    if (mode_ == Mode::Closed) throw InOutError(InOutError::kFileNotOpen);
-    if (mode_ != Mode::Reading) throw InOutError(InOutError::kNotOpenForInput);
+    if (mode_ == Mode::Closed) throw InOutError(InOutError::kFileNotOpen, name_);
+    if (mode_ != Mode::Reading) throw InOutError(InOutError::kNotOpenForInput, name_);
 }
 
 void TextFile::requireWriting() const {
-    if (mode_ == Mode::Closed) throw InOutError(InOutError::kFileNotOpen);
-    if (mode_ != Mode::Writing) throw InOutError(InOutError::kNotOpenForOutput);
+    if (mode_ == Mode::Closed) throw InOutError(InOutError::kFileNotOpen, name_);
+    if (mode_ != Mode::Writing) throw InOutError(InOutError::kNotOpenForOutput, name_);
 }
 
 bool TextFile::fillBuffer() {
@@ -91,7 +97,7 @@ bool TextFile::fillBuffer() {
             atEnd_ = true;
             return false;
         }
-        if (errno != EINTR) throw InOutError(InOutError::codeForErrno(errno, InOutError::kReadError));
+        if (errno != EINTR) throw InOutError(InOutError::codeForErrno(errno, InOutError::kReadError), name_);
     }
 }
 
@@ -104,6 +110,10 @@ std::string_view TextFile::readLine() {
     requireReading();
     line_.clear();
     bool spanning = false;  // part of the line already moved into line_
+    // Bytes past the longest line kept are read and dropped, so the next line starts right.
+    auto keep = [this](const char* bytes, std::size_t n) {
+        line_.append(bytes, std::min(n, kMaxLineLength - std::min(line_.size(), kMaxLineLength)));
+    };
     for (;;) {
         if (begin_ == end_ && !fillBuffer()) break;
         const char* start = buffer_.data() + begin_;
@@ -114,12 +124,12 @@ std::string_view TextFile::readLine() {
             std::string_view piece(start, length);
             if (!spanning) {
                 if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
-                return piece;
+                return piece.substr(0, kMaxLineLength);
             }
-            line_.append(piece);
+            keep(piece.data(), piece.size());
             break;
         }
-        line_.append(start, end_ - begin_);
+        keep(start, end_ - begin_);
         begin_ = end_;
         spanning = true;
     }
@@ -143,15 +153,7 @@ void TextFile::writeLine(std::string_view text) {
 }
 
 void TextFile::flush() {
-    std::size_t done = 0;
-    while (done < end_) {
-        ssize_t n = ::write(fd_, buffer_.data() + done, end_ - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            end_ = 0;
-            throw InOutError(InOutError::codeForErrno(errno, InOutError::kWriteError));
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    int err = written_.write(std::string_view(buffer_.data(), end_));
     end_ = 0;
+    if (err != 0) fail(InOutError::codeForErrno(err, InOutError::kWriteError));
 }
