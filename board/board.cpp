@@ -31,7 +31,8 @@ void newgame(State& s) {
 
 void reshet(State& s) {
     s.boardFile.assign(std::string(kBoardFile));
-    s.boardFile.rewrite();
+    // The position is the user's work: it reaches the disk before it replaces the old one.
+    s.boardFile.rewrite(AtomicFile::Durability::Durable);
     for (int r = 1; r <= 7; ++r) s.boardFile.writeLine(s.Board.row(r).view());
     s.boardFile.close();
 }

@@ -29,3 +29,8 @@ struct ProgramSettings {
 inline constexpr std::string_view kDictionaryFile = "MORVIKD6.TXT";
 inline constexpr std::string_view kEightLetterFile = "MORVI6_2.TXT";
 inline constexpr std::string_view kBoardFile = "MORVI6_1.TXT";
+inline constexpr std::string_view kGridsolveFilteredFile = "MORVI6_4.TXT";
+inline constexpr std::string_view kOctoseekFilteredFile = "MORVI6_3.TXT";
+// Every file either program reads or writes; nothing else may be saved under these names.
+inline constexpr std::string_view kProgramFiles[] = {kDictionaryFile, kEightLetterFile, kBoardFile,
+                                                     kGridsolveFilteredFile, kOctoseekFilteredFile};

@@ -8,16 +8,18 @@
 #include "dictionary/matching.h"
 #include "dictionary/matching_progress.h"
 #include "dictionary/prefilter.h"
+#include "dictionary/results.h"
+#include "platform/saturating.h"
 
 namespace {
 
 constexpr int kWordLength = 8;
 
-// Every hit is listed; FoundList stores them while it has room.
-void recordHit(State& s, std::string_view word, int position) {
+// Every hit is listed; FoundList stores them while it has room. False once the memo is full.
+bool recordHit(State& s, std::string_view word, int position) {
     Word8 marked = markedWord(word, position);
     recordFoundWord(s, marked);
-    s.Memo1.addLine(marked.view());
+    return listResult(s.Memo1, marked.view());
 }
 
 }  // namespace
@@ -31,11 +33,15 @@ void cycle5(State& s) {
     s.listLineNo = 1;
     // Discarded walks hold no blank, so they never match and the index leaves them out.
     CandidateIndex candidates(candidatePatterns(s), kWordLength);
-    while (!s.wordReader.eof()) {
+    // A list that repeats its words can hit without end: the pass stops once the memo is full.
+    bool listing = true;
+    while (listing && !s.wordReader.eof()) {
         std::string_view word = s.wordReader.readLine();
-        ++s.listLineNo;
+        saturatingIncrement(s.listLineNo);
         if (word.size() == kWordLength)
-            candidates.forEachMatch(word, [&](int, int position) { recordHit(s, word, position); });
+            candidates.forEachMatch(word, [&](int, int position) {
+                if (listing) listing = recordHit(s, word, position);
+            });
         // The total counts the whole eight-letter file while this pass reads the
         // filtered one, so the shown percentage is stretched.
         showMatchingProgress(s, 2.1L);

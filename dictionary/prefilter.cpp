@@ -1,8 +1,5 @@
 #include "dictionary/prefilter.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -70,14 +67,6 @@ private:
     std::uint64_t word_ = 0;
 };
 
-// Rewriting a file in place has the file system write out its previous contents first,
-// which costs milliseconds at every pass; creating the file afresh does not. Only a file
-// that could be rewritten is removed, so that one that cannot still reports its error.
-void removeRewritableFile(const std::string& name) {
-    struct stat info {};
-    if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(name.c_str(), W_OK) == 0) ::unlink(name.c_str());
-}
-
 void fillBoardPool(State& s) {
     for (int r = 0; r < 5; ++r) {
         auto& row = s.boardPool[static_cast<std::size_t>(r)];
@@ -97,7 +86,6 @@ void cycle7(State& s) {
     s.wordReader.assign(sourceFile);
     s.wordReader.reset();
     s.filterWriter.assign(filteredFile);
-    removeRewritableFile(filteredFile);
     s.filterWriter.rewrite();
 
     fillBoardPool(s);

@@ -4,6 +4,7 @@
 
 #include "board/state.h"
 #include "dictionary/matching.h"
+#include "platform/controls.h"
 
 namespace {
 
@@ -84,3 +85,13 @@ ResultPosition resultPosition(const State& s, int n) {
 }
 
 ResultPosition emptyResultPosition(const State& s) { return {412 - s.screenShiftX - 50, 21}; }
+
+bool listResult(Memo& memo, std::string_view line) {
+    const int lines = memo.lineCount();
+    if (lines < kMaxMemoResults) {
+        memo.addLine(line);
+        return true;
+    }
+    if (lines == kMaxMemoResults) memo.addLine(kResultsCut);
+    return false;
+}

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+class Memo;
 struct State;
 
 // Reduces FoundList to its distinct marked words and shows them (canvas columns or Memo1).
@@ -11,6 +12,15 @@ void cycle3(State& s);
 
 // Shown in place of the list when a search found nothing.
 inline constexpr std::string_view kEmptyResult = "\xCF\xF3\xF1\xF2\xEE...";  // Пусто...
+
+// The searches that list every hit in the memo stop at this many lines, far more than a
+// real word list gives, and say so in the list's last line.
+inline constexpr int kMaxMemoResults = 100000;
+inline constexpr std::string_view kResultsCut = "\xD1\xEF\xE8\xF1\xEE\xEA \xEE\xE1\xF0\xE5\xE7\xE0\xED....";  // Список обрезан....
+
+// Adds a result line to the memo while it has room; once full, adds kResultsCut instead
+// and returns false, so the search can stop.
+bool listResult(Memo& memo, std::string_view line);
 
 struct ResultPosition {
     int x;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/state.h"
+#include "platform/saturating.h"
 
 namespace {
 
@@ -10,22 +11,36 @@ namespace {
 constexpr std::size_t kDictionaryScanLength = 7;
 constexpr std::size_t kEightLetterScanLength = 8;
 
-// Reads the whole dictionary file into the in-memory list, every line in file order.
-// This is a whole-file load rather than a pass of the word reader, so its failure is
-// reported as one error naming the file; the list is left empty then.
-void loadDictionary(State& s) {
+}  // namespace
+
+void loadDictionary(State& s, const DictionaryBounds& bounds) {
     s.Dictionary.clear();
+    const std::string name(kDictionaryFile);
+    auto failure = [&](const std::string& reason) {
+        s.Dictionary.clear();
+        s.Dictionary.shrink_to_fit();
+        return RunTimeError("Cannot load \"" + name + "\": " + reason);
+    };
     TextFile file;
-    file.assign(std::string(kDictionaryFile));
+    file.assign(name);
     try {
         file.reset();
-        while (!file.eof()) s.Dictionary.emplace_back(file.readLine());
+        std::size_t bytes = 0;
+        while (!file.eof()) {
+            std::string_view line = file.readLine();
+            bytes += line.size();
+            if (s.Dictionary.size() == bounds.lines)
+                throw failure("more than " + std::to_string(bounds.lines) + " lines");
+            if (bytes > bounds.bytes) throw failure("more than " + std::to_string(bounds.bytes) + " bytes of words");
+            s.Dictionary.emplace_back(line);
+        }
         file.close();
     } catch (const InOutError& e) {
-        s.Dictionary.clear();
-        throw RunTimeError("Cannot load \"" + std::string(kDictionaryFile) + "\": " + e.what());
+        throw failure(e.reason());
     }
 }
+
+namespace {
 
 // gridsolve reads the dictionary's start once, so that a missing or unreadable file is
 // reported when the program starts; nothing read is kept.
@@ -45,7 +60,7 @@ void countEightLetterFile(State& s) {
     s.wordReader.reset();
     s.listLineTotal = 1;
     while (!s.wordReader.eof()) {
-        ++s.listLineTotal;
+        saturatingIncrement(s.listLineTotal);
         if (s.wordReader.readLine().size() > kEightLetterScanLength) break;
     }
     // Left assigned to the eight-letter file, which the sweep's matching reads.
@@ -71,7 +86,7 @@ LengthScan::LengthScan(TextFile& reader, int length)
 std::optional<std::string_view> LengthScan::next() {
     while (!ended_ && !reader_.eof()) {
         std::string_view line = reader_.readLine();
-        ++linesRead_;
+        saturatingIncrement(linesRead_);
         if (line.size() > length_) break;
         if (line.size() == length_) return line;
     }

@@ -14,6 +14,18 @@ class TextFile;
 // into s.listLineTotal. Raises the run time's error for a missing file.
 void loadWordFiles(State& s);
 
+// Bounds of octoseek's in-memory dictionary, far above any real word list (the game's
+// noun lists have some 50 000 lines of about 10 bytes): past either, the load fails with
+// a message and leaves the dictionary empty.
+struct DictionaryBounds {
+    std::size_t lines = 4'000'000;
+    std::size_t bytes = std::size_t{128} << 20;
+};
+
+// octoseek: loads the dictionary file into s.Dictionary, every line in file order. A
+// failure raises one error naming the file and leaves the dictionary empty.
+void loadDictionary(State& s, const DictionaryBounds& bounds = {});
+
 // Reads a word file, ordered by length, for the lines of one length. Construction
 // reopens the reader's bound file from its start. Lengths are bytes as read, untrimmed;
 // shorter lines are passed over and the first longer line ends the scan, since no word

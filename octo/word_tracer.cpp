@@ -1,12 +1,19 @@
 #include "octo/word_tracer.h"
 
+#include <array>
 #include <string>
+
+#include "dictionary/results.h"
 
 namespace {
 
 constexpr int kSide = 5;
 constexpr unsigned char kEmptyCell = 0;
 constexpr unsigned char kUsedCell = 1;
+
+// Marks of the trace grid: no byte of a word may pass for one (a NUL would match an
+// empty cell without using it up).
+bool isGridMark(unsigned char ch) { return ch == kEmptyCell || ch == kUsedCell; }
 
 std::size_t cellIndex(int row, int column) { return static_cast<std::size_t>((row - 1) * kSide + column - 1); }
 
@@ -25,6 +32,7 @@ bool traceFrom(std::string_view word, const TraceGrid& grid, int p, int row, int
     if (row < 1 || row > kSide || column < 1 || column > kSide) return false;
     if (p < 1 || static_cast<std::size_t>(p) > word.size()) return false;
     auto letter = static_cast<unsigned char>(word[static_cast<std::size_t>(p) - 1]);
+    if (isGridMark(letter)) return false;
     unsigned char cell = grid[cellIndex(row, column)];
     if (cell == kEmptyCell && blanksLeft > 0) {
         --blanksLeft;
@@ -56,6 +64,39 @@ void readTraceGrid(State& s) {
         }
 }
 
+// What the board can give a word: the characters of its cells, each cell once, and one
+// empty cell for the new letter. A word that needs more is passed over before any
+// tracing, which changes no result: the tracer could never lay it.
+class BoardLetters {
+public:
+    explicit BoardLetters(const TraceGrid& grid) {
+        for (unsigned char cell : grid) {
+            if (cell == kEmptyCell) hasEmptyCell_ = true;
+            if (!isGridMark(cell)) ++cells_[cell];
+        }
+    }
+
+    bool canHold(std::string_view word) {
+        if (!hasEmptyCell_ || word.size() > static_cast<std::size_t>(kSide * kSide)) return false;
+        int missing = 0;
+        bool holds = true;
+        for (char ch : word) {
+            auto k = static_cast<unsigned char>(ch);
+            if (isGridMark(k) || (++needed_[k] > cells_[k] && ++missing > 1)) {
+                holds = false;
+                break;
+            }
+        }
+        for (char ch : word) needed_[static_cast<unsigned char>(ch)] = 0;
+        return holds;
+    }
+
+private:
+    std::array<int, 256> cells_{};
+    std::array<int, 256> needed_{};  // by the word in hand; cleared after it
+    bool hasEmptyCell_ = false;
+};
+
 void traceFromEveryCell(State& s, std::string_view word) {
     auto first = static_cast<unsigned char>(word[0]);
     for (int r = 1; r <= kSide; ++r)
@@ -79,8 +120,9 @@ void minus8(State& s) {
     s.Memo1.clear();
     s.Label1.setCaption("");
     readTraceGrid(s);
+    BoardLetters board(s.traceGrid);
     for (const std::string& line : s.Dictionary)
-        if (line.size() >= 2) traceFromEveryCell(s, line);
+        if (line.size() >= 2 && board.canHold(line)) traceFromEveryCell(s, line);
 }
 
 bool traceWord(std::string_view word, TraceGrid grid, int p, int row, int column, int blanksLeft) {
@@ -89,5 +131,5 @@ bool traceWord(std::string_view word, TraceGrid grid, int p, int row, int column
 
 void reportWord(State& s, std::string_view word) {
     s.Label1.setCaption(word);
-    if (s.Memo1.indexOfIgnoringCase(word) < 0) s.Memo1.addLine(word);
+    if (s.Memo1.indexOfIgnoringCase(word) < 0) listResult(s.Memo1, word);
 }

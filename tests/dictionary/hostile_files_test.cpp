@@ -2,6 +2,9 @@
 // them to the end without fault and find only real fits. Run under the sanitizers.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "dictionary/matching.h"
 #include "dictionary/prefilter.h"
@@ -83,6 +86,69 @@ TEST(HostileWordFiles, OctoseekPassesReadThemSafely) {
         EXPECT_EQ(s.foundCount, 0);
         ASSERT_NO_THROW(cycle7(s));
         ASSERT_NO_THROW(cycle3(s));
+    }
+}
+
+// A FIFO would block the open for ever and a device would stream without end: both are
+// refused at once, with a message naming the file.
+TEST(HostileWordFiles, OnlyRegularFilesAreRead) {
+    struct Case {
+        const char* name;
+        const ProgramSettings& settings;
+        const char* file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"gridsolve, a FIFO dictionary", gridsolveSettings(), "MORVIKD6.TXT",
+         "File access denied: MORVIKD6.TXT (not a regular file)"},
+        {"octoseek, a FIFO dictionary", octoseekSettings(), "MORVIKD6.TXT",
+         "Cannot load \"MORVIKD6.TXT\": File access denied (not a regular file)"},
+        {"octoseek, an endless eight-letter file", octoseekSettings(), "MORVI6_2.TXT",
+         "File access denied: MORVI6_2.TXT (not a regular file)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (std::string_view(c.file) == "MORVIKD6.TXT") {
+            ASSERT_EQ(mkfifo(c.file, 0644), 0);
+        } else {
+            dir.write("MORVIKD6.TXT", KOT);
+            std::filesystem::create_symlink("/dev/zero", dir.path() / c.file);
+        }
+        TestForm form(c.settings);
+        try {
+            loadWordFiles(form.state);
+            ADD_FAILURE() << "read";
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+// The in-memory dictionary stops at its bounds with a message, and is left empty.
+TEST(HostileWordFiles, TheInMemoryDictionaryIsBounded) {
+    struct Case {
+        DictionaryBounds bounds;
+        std::string message;  // empty: loaded
+    };
+    const Case cases[] = {
+        {{4, 100}, ""},
+        {{3, 100}, "Cannot load \"MORVIKD6.TXT\": more than 3 lines"},
+        {{4, 8}, "Cannot load \"MORVIKD6.TXT\": more than 8 bytes of words"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.write("MORVIKD6.TXT", crlfLines({KOT, "", KOM, KOT}));  // 9 bytes of words on 4 lines
+        auto form = makeOctoseek();
+        State& s = form->state;
+        std::string message;
+        try {
+            loadDictionary(s, c.bounds);
+        } catch (const RunTimeError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(s.Dictionary.size(), c.message.empty() ? 4u : 0u);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/generated_matching.h"
+#include "dictionary/results.h"
 #include "tests/octo/octo_fixtures.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_state.h"
@@ -113,6 +114,20 @@ TEST_F(Cycle5Test, KeepsListingHitsOnceFoundListIsFull) {
     EXPECT_EQ(s.Memo1.lineCount(), 3005);
     EXPECT_EQ(s.foundCount, 3000);  // the words stored
     EXPECT_EQ(s.FoundList[3000], kSgoMarked);
+}
+
+// An eight-letter list that repeats one word: every copy hits again. The memo stops at
+// its bound with a line saying so, and the pass ends there.
+TEST_F(Cycle5Test, StopsListingAtTheMemosBoundAndSaysSo) {
+    writeWords(dir, s, std::vector<std::string_view>(kMaxMemoResults / 2 + 1000, kSgoWord));
+    setPatterns(s, {kSgoPattern, kSgoPattern});
+    cycle5(s);
+    ASSERT_EQ(s.Memo1.lineCount(), kMaxMemoResults + 1);
+    EXPECT_EQ(s.Memo1.line(kMaxMemoResults - 1), kSgoMarked);
+    EXPECT_EQ(s.Memo1.line(kMaxMemoResults), kResultsCut);
+    EXPECT_EQ(s.foundCount, 3000);
+    EXPECT_EQ(progressDraws(form->canvas).back(), "100%  ");
+    EXPECT_FALSE(s.wordReader.isOpen());
 }
 
 }  // namespace

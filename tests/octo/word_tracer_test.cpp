@@ -29,6 +29,10 @@ const LayCase kLayCases[] = {
     {"the empty cell takes any byte", {"AB XX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, "ABq", true},
     {"letters compare byte for byte", {"AB XX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, "AbC", false},
     {"eight letters", {"ABCDE", "    F", "XXX G", "XXXXX", "XXXXX"}, "ABCDEFGZ", true},
+    // The grid marks an empty cell with 0: a NUL in a word must not pass for one.
+    {"a NUL where the grid is empty", {"AB XX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, {"AB\0", 3}, false},
+    {"a NUL beside an empty cell", {"A  XX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, {"AC\0", 3}, false},
+    {"a NUL start", {" BXXX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"}, {"\0B", 2}, false},
 };
 
 TEST(Minus8, ReportsAWordOnlyWhenItTakesExactlyOneEmptyCell) {
@@ -69,6 +73,56 @@ TEST(Minus8, PassesOverAnEmptyDictionaryAndLinesTooShortToLay) {
         EXPECT_EQ(s.Memo1.lineCount(), 0);
         EXPECT_EQ(s.Label1.caption(), "");
     }
+}
+
+// Words the board cannot hold are passed over before tracing; what is reported stays
+// the same. Every word here is checked against a trace from every start cell.
+TEST(Minus8, PassesOverWordsTheBoardCannotHoldWithTheSameResults) {
+    const Rows board = {"ABCDE", "FGHIJ", "KL NO", "PQRST", "UVWXY"};
+    const std::vector<std::string> words = {
+        "LM", "LZ", "HMR", "GHMRQ", "ABCDEJINMLKFGH", "ABCDEJONMLKFGH", "ZZ", "LMZ", "AB", "KLZ",
+        "ABCDEJIHGFKLZNOTSRQPUVWXY",   // 25 cells, the empty one among them
+        "ABCDEJIHGFKLZNOTSRQPUVWXYA",  // 26: longer than the board
+        "LMMR", "AA", "HHH"};
+    auto form = makeOctoseek();
+    State& s = form->state;
+    setPlayable(s, board);
+    s.Dictionary = words;
+    minus8(s);
+
+    std::vector<std::string> expected;
+    for (const std::string& word : words) {
+        bool laid = false;
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 5; ++c) {
+                TraceGrid grid = s.traceGrid;
+                unsigned char& start = grid[static_cast<std::size_t>((r - 1) * 5 + c - 1)];
+                if (start != 0 && start != static_cast<unsigned char>(word[0])) continue;
+                int blanksLeft = start == 0 ? 0 : 1;
+                start = 1;
+                for (auto [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, 1}, {0, -1}})
+                    laid = laid || traceWord(word, grid, 2, r + dr, c + dc, blanksLeft);
+            }
+        if (laid) expected.push_back(word);
+    }
+    EXPECT_EQ(memoLines(s.Memo1), expected);
+    EXPECT_EQ(expected, (std::vector<std::string>{"LM", "LZ", "HMR", "GHMRQ", "ABCDEJINMLKFGH", "ABCDEJONMLKFGH", "KLZ",
+                                                  "ABCDEJIHGFKLZNOTSRQPUVWXY"}));
+}
+
+// A board of one letter and an empty cell, and long words that each need two letters it
+// lacks: once the tracer tried every walk of every such word, taking many seconds.
+TEST(Minus8, AnswersAtOnceForWordsNeedingTwoLettersTheBoardLacks) {
+    auto form = makeOctoseek();
+    State& s = form->state;
+    setPlayable(s, {"\xC0\xC0\xC0\xC0\xC0", "\xC0\xC0\xC0\xC0\xC0", "\xC0\xC0 \xC0\xC0", "\xC0\xC0\xC0\xC0\xC0",
+                    "\xC0\xC0\xC0\xC0\xC0"});  // А everywhere round one empty cell
+    std::string word(22, '\xC0');
+    word[5] = word[16] = '\xC1';  // two Б
+    s.Dictionary.assign(1000, word);
+    s.Dictionary.push_back("\xC0\xC1");  // АБ: Б in the empty cell
+    minus8(s);
+    EXPECT_EQ(memoLines(s.Memo1), std::vector<std::string>{"\xC0\xC1"});
 }
 
 TEST(Minus8, CarriesTheBoardThroughTheStringGrid) {
