@@ -7,6 +7,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/unprivileged.h"
 #include "tools/wordlists/command_line.h"
+#include "tools/wordlists/word_list.h"
 
 namespace {
 
@@ -116,6 +117,27 @@ TEST(Wordlists, BadInputGetsAMessageAndWritesNothing) {
         EXPECT_EQ(dir.read("MORVIKD6.TXT"), "OLD");
         EXPECT_FALSE(dir.exists("MORVI6_2.TXT"));
     }
+}
+
+// Both targets are checked before either is replaced: the pair never goes out of step.
+TEST(Wordlists, AnEightLetterFileThatCannotBeReplacedLeavesTheDictionaryAsItWas) {
+    TempDir dir;
+    dir.write("MORVIKD6.TXT", "OLD");
+    fs::create_directory(dir.path() / "MORVI6_2.TXT");
+    dir.write("words.txt", utf8("\xEA\xEE\xF2\n"));  // кот
+    CommandRun run = wordlists({"words.txt", dir.path().string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("MORVI6_2.TXT"), std::string::npos) << run.err;
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), "OLD");
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"MORVI6_2.TXT", "MORVIKD6.TXT", "words.txt"}));
+}
+
+TEST(Wordlists, DropsEntriesLongerThanAnyWord) {
+    TempDir dir;
+    const std::string longest(wordlists::kMaxWordLetters, '\xC0'), tooLong(wordlists::kMaxWordLetters + 1, '\xC0');
+    dir.write("words.txt", utf8(longest) + "\n" + utf8(tooLong) + "\n" + std::string(1 << 20, 'a') + "\n");
+    ASSERT_EQ(wordlists({"words.txt", dir.path().string()}).status, 0);
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), crlfLines({longest}));
 }
 
 TEST(Wordlists, UnwritableFolderGetsAMessage) {

@@ -1,7 +1,5 @@
 #include "tools/wordlists/word_file_writer.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <cstring>
 
 #include "board/program_settings.h"
+#include "platform/atomic_file.h"
 #include "tools/wordlists/word_list.h"
 
 namespace wordlists {
@@ -26,59 +25,46 @@ std::string joinedLines(const std::vector<std::string>& words, bool eightLetters
     return text;
 }
 
-// A complete file under a temporary name in its directory, removed unless committed.
-class StagedFile {
-public:
-    StagedFile(const std::filesystem::path& target, const std::string& text) : target_(target) {
-        // A hidden name beside the target, made unique by mkstemp.
-        std::string hiddenName = target.filename().string();
-        hiddenName.insert(hiddenName.begin(), '.');
-        hiddenName += ".XXXXXX";
-        std::string pattern = (target.parent_path() / hiddenName).string();
-        int fd = ::mkstemp(pattern.data());
-        if (fd < 0) fail("cannot write to " + target.parent_path().string());
-        staged_ = pattern;
-        bool written = ::fchmod(fd, 0644) == 0 && writeAll(fd, text);
-        int writeErrno = errno;
-        if (::close(fd) != 0 && written) {
-            written = false;
-            writeErrno = errno;
-        }
-        if (!written) {
-            errno = writeErrno;
-            fail("cannot write " + target.string());
-        }
-    }
-    ~StagedFile() {
-        if (!staged_.empty()) ::unlink(staged_.c_str());
-    }
-    StagedFile(const StagedFile&) = delete;
-    StagedFile& operator=(const StagedFile&) = delete;
+[[noreturn]] void fail(const std::string& what, int err) {
+    throw WordListError(what + ": " + std::strerror(err));
+}
 
-    void commit() {
-        if (::rename(staged_.c_str(), target_.c_str()) != 0) fail("cannot replace " + target_.string());
-        staged_.clear();
+// A word file written whole beside its target, ready to replace it.
+void stage(AtomicFile& file, const std::filesystem::path& target, const std::string& text) {
+    int err = file.open(target.string(), AtomicFile::Durability::Durable);
+    if (err == 0) err = file.write(text);
+    if (err == 0) err = file.finish();
+    if (err != 0) fail("cannot write " + target.string(), err);
+}
+
+// The file now under a name, kept under a second name so that it can be put back.
+class Backup {
+public:
+    explicit Backup(const std::filesystem::path& target) : target_(target.string()) {
+        struct stat info {};
+        existed_ = ::lstat(target_.c_str(), &info) == 0;
+        if (!existed_) return;
+        std::string name = hiddenNameBeside(target_);
+        if (::link(target_.c_str(), name.c_str()) == 0) backup_ = std::move(name);
+    }
+    ~Backup() {
+        if (!backup_.empty()) ::unlink(backup_.c_str());
+    }
+    Backup(const Backup&) = delete;
+    Backup& operator=(const Backup&) = delete;
+
+    // Puts the kept file back, or removes the target when there was none.
+    void restore() {
+        if (!existed_)
+            ::unlink(target_.c_str());
+        else if (!backup_.empty() && ::rename(backup_.c_str(), target_.c_str()) == 0)
+            backup_.clear();
     }
 
 private:
-    static bool writeAll(int fd, std::string_view text) {
-        while (!text.empty()) {
-            ssize_t n = ::write(fd, text.data(), text.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            text.remove_prefix(static_cast<std::size_t>(n));
-        }
-        return true;
-    }
-    [[noreturn]] void fail(const std::string& what) {
-        std::string reason = std::strerror(errno);
-        if (!staged_.empty()) ::unlink(staged_.c_str());
-        staged_.clear();
-        throw WordListError(what + ": " + reason);
-    }
-
-    std::filesystem::path target_;
-    std::string staged_;
+    std::string target_;
+    std::string backup_;
+    bool existed_ = false;
 };
 
 }  // namespace
@@ -88,12 +74,18 @@ WrittenCounts writeWordFiles(const std::vector<std::string>& words, const std::f
     if (!std::filesystem::is_directory(dir, ec)) throw WordListError("cannot write to " + dir.string() + ": not a directory");
     std::string dictionaryText = joinedLines(words, false);
     std::string eightLetterText = joinedLines(words, true);
-    // Both files are complete on disk before either replaces an earlier one.
-    StagedFile dictionary(dir / kDictionaryFile, dictionaryText);
-    StagedFile eightLetter(dir / kEightLetterFile, eightLetterText);
-    dictionary.commit();
-    eightLetter.commit();
-
+    // Both files are complete on disk, and both targets known to be replaceable, before
+    // either replaces an earlier file: the pair always matches.
+    const std::filesystem::path dictionaryPath = dir / kDictionaryFile, eightLetterPath = dir / kEightLetterFile;
+    AtomicFile dictionary, eightLetter;
+    stage(dictionary, dictionaryPath, dictionaryText);
+    stage(eightLetter, eightLetterPath, eightLetterText);
+    Backup earlierDictionary(dictionaryPath);
+    if (int err = dictionary.replaceTarget(); err != 0) fail("cannot replace " + dictionaryPath.string(), err);
+    if (int err = eightLetter.replaceTarget(); err != 0) {
+        earlierDictionary.restore();
+        fail("cannot replace " + eightLetterPath.string(), err);
+    }
     WrittenCounts counts;
     counts.words = words.size();
     for (const auto& word : words)

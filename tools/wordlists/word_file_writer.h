@@ -14,9 +14,9 @@ struct WrittenCounts {
 };
 
 // Writes dir/"MORVIKD6.TXT" with all the words and dir/"MORVI6_2.TXT" with the
-// eight-letter ones, in the given order, each line ended by CR LF. Each file is written
-// under a temporary name in dir and renamed into place only when complete, so a
-// failure leaves no half-written file. Raises WordListError.
+// eight-letter ones, in the given order, each line ended by CR LF. Both files are
+// written whole, and both targets checked, before either replaces an earlier file, so
+// a failure leaves the earlier pair as it was and no temporary file. Raises WordListError.
 WrittenCounts writeWordFiles(const std::vector<std::string>& words, const std::filesystem::path& dir);
 
 }  // namespace wordlists

@@ -90,8 +90,11 @@ bool byLengthThenBytes(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::optional<std::string> gameWord(std::string_view utf8Entry) {
-    auto codePoints = decodeUtf8(trimmed(utf8Entry));
-    if (!codePoints || codePoints->size() < 2) return std::nullopt;
+    std::string_view entry = trimmed(utf8Entry);
+    // Two bytes a letter in UTF-8: a longer entry cannot be a word, and is not decoded.
+    if (entry.size() > 2 * kMaxWordLetters) return std::nullopt;
+    auto codePoints = decodeUtf8(entry);
+    if (!codePoints || codePoints->size() < 2 || codePoints->size() > kMaxWordLetters) return std::nullopt;
     std::string word;
     for (char32_t cp : *codePoints) {
         if (cp >= kLowerA && cp <= kLowerYa) cp -= kLowerA - kUpperA;

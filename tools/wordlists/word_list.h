@@ -2,6 +2,7 @@
 // Turns a UTF-8 word list into the game's words: upper-case Windows-1251 words of the
 // letters А to Я, without duplicates, ordered by length and then by their bytes.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -17,8 +18,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The longest word kept: the longest Russian words have some 35 letters, and no word
+// longer than the board's 25 cells can ever be played.
+inline constexpr std::size_t kMaxWordLetters = 64;
+
 // One entry as a game word: trimmed, upper-cased, Ё read as Е, in Windows-1251. Nothing
-// unless it is at least two letters, all of them А to Я. The entry must be valid UTF-8.
+// unless it is two to kMaxWordLetters letters, all of them А to Я. The entry must be
+// valid UTF-8.
 std::optional<std::string> gameWord(std::string_view utf8Entry);
 
 // The game words of a source text: a plain list, one word a line, or a hunspell
