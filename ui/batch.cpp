@@ -1,5 +1,6 @@
 #include "ui/batch.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -10,7 +11,6 @@
 #include "octo/generated_paths.h"
 #include "octo/word_tracer.h"
 #include "platform/cp1251.h"
-#include "platform/run_time_error.h"
 #include "search/sweep.h"
 #include "ui/form.h"
 #include "ui/headless_form.h"
@@ -31,6 +31,22 @@ bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string
     }
     value = args[++i];
     return true;
+}
+
+// A control byte from a hostile word or file name would be a command to the terminal.
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// A picture saved under a name the programs use would replace a word file or the board.
+bool isProgramFileName(std::string_view path) {
+    std::size_t slash = path.rfind('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    for (std::string_view own : kProgramFiles) {
+        bool same = name.size() == own.size();
+        for (std::size_t i = 0; same && i < name.size(); ++i)
+            same = std::toupper(static_cast<unsigned char>(name[i])) == static_cast<unsigned char>(own[i]);
+        if (same) return true;
+    }
+    return false;
 }
 
 bool isOption(std::string_view arg, std::string_view name) {
@@ -75,6 +91,10 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
             needsBatch = true;
         } else if (isOption(arg, "--screenshot")) {
             if (!takeValue(args, i, "--screenshot", options.screenshot, error)) return std::nullopt;
+            if (isProgramFileName(options.screenshot)) {
+                error = "--screenshot would replace " + terminalText(options.screenshot) + ", a file of the programs";
+                return std::nullopt;
+            }
             needsBatch = true;
         } else {
             error = "unknown option '" + arg + "'";
@@ -133,6 +153,26 @@ void runBatchAction(State& s, const CommandLine& options) {
     }
 }
 
+std::string terminalText(std::string_view utf8) {
+    std::string text(utf8);
+    for (char& c : text)
+        if (isControl(static_cast<unsigned char>(c))) c = '?';
+    return text;
+}
+
+std::string terminalLine(std::string_view cp1251Line) {
+    std::string line(cp1251Line);
+    for (char& c : line)
+        if (isControl(cp1251::decode(static_cast<unsigned char>(c)))) c = '?';
+    return cp1251::toUtf8(line);
+}
+
+int printResults(const State& s) {
+    for (const std::string& line : resultLines(s)) std::cout << terminalLine(line) << '\n';
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
 std::vector<std::string> resultLines(const State& s) {
     std::vector<std::string> lines;
     if (s.settings.isOctoseek()) {
@@ -148,14 +188,14 @@ std::vector<std::string> resultLines(const State& s) {
 int runBatch(const ProgramSettings& settings, const CommandLine& options) {
     HeadlessForm form(settings);
     State& s = form.state;
+    // Whatever stops the run (a file's error, a bound, memory running out) is reported as
+    // the window's dispatcher reports it, and the results of a stopped run are not printed.
     try {
         FormCreate(s);
         runBatchAction(s, options);
-    } catch (const RunTimeError& e) {
-        std::cerr << e.what() << '\n';
+    } catch (const std::exception& e) {
+        std::cerr << terminalText(e.what()) << '\n';
         return 1;
     }
-    for (const std::string& line : resultLines(s)) std::cout << cp1251::toUtf8(line) << '\n';
-    std::cout.flush();
-    return std::cout ? 0 : 1;
+    return printResults(s);
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/program_settings.h"
@@ -32,6 +33,15 @@ void runBatchAction(State& s, const CommandLine& options);
 
 // The result list as the window shows it, one entry per line, in Windows-1251.
 std::vector<std::string> resultLines(const State& s);
+
+// Text for the terminal: control characters, which a hostile word or file name could
+// carry, become '?'. terminalLine takes Windows-1251 and gives UTF-8.
+std::string terminalText(std::string_view utf8);
+std::string terminalLine(std::string_view cp1251Line);
+
+// Prints the result list in UTF-8 on standard output; returns the exit status (0, or 1
+// when the output could not be written).
+int printResults(const State& s);
 
 // A whole batch run without a window: prints the results in UTF-8 on standard output and
 // a run-time error on standard error. Returns the exit status (0, or 1 for an error).

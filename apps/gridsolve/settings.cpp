@@ -13,7 +13,7 @@ const ProgramSettings& gridsolveSettings() {
         .distinctSlots = 4000,
         .foundSlots = 4000,
         .collectedSlots = 0,
-        .filteredFile = "MORVI6_4.TXT",
+        .filteredFile = kGridsolveFilteredFile,
         .gridTopOffset = 15,
         .progressX = 88,
         .progressY = 325,

@@ -16,7 +16,7 @@ const ProgramSettings& octoseekSettings() {
         .distinctSlots = kMostWalks,
         .foundSlots = 3000,
         .collectedSlots = kMostWalks + 1,  // the walk in progress is built in the next entry
-        .filteredFile = "MORVI6_3.TXT",
+        .filteredFile = kOctoseekFilteredFile,
         .gridTopOffset = -75,
         .progressX = 162,
         .progressY = 238,

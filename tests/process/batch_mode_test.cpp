@@ -2,8 +2,10 @@
 // holds the word files, and checks what they print, their exit status and the files they write.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -102,9 +104,13 @@ TEST(BatchMode, ReportsRunTimeErrorsWithStatusOne) {
         std::string expectedErr;
     };
     const std::vector<ErrorCase> cases = {
-        {"gridsolve without a dictionary", GRIDSOLVE_BINARY, {"--batch"}, false, "File not found\n"},
-        {"octoseek without an eight-letter file", OCTOSEEK_BINARY, {"--batch"}, true, "File not found\n"},
-        {"a missing --board file", GRIDSOLVE_BINARY, {"--batch", "--board", "nowhere.txt"}, true, "File not found\n"},
+        {"gridsolve without a dictionary", GRIDSOLVE_BINARY, {"--batch"}, false, "File not found: MORVIKD6.TXT\n"},
+        {"octoseek without an eight-letter file", OCTOSEEK_BINARY, {"--batch"}, true, "File not found: MORVI6_2.TXT\n"},
+        {"a missing --board file", GRIDSOLVE_BINARY, {"--batch", "--board", "nowhere.txt"}, true,
+         "File not found: nowhere.txt\n"},
+        // A control character reaches the terminal as '?'.
+        {"a file name with an escape", GRIDSOLVE_BINARY, {"--batch", "--board", "no\x1b[2Jwhere"}, true,
+         "File not found: no?[2Jwhere\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,6 +227,114 @@ TEST(BatchMode, ScreenshotSavesTheWindowWithoutADisplay) {
         EXPECT_EQ(outcome.out, c.expectedOut);
         EXPECT_EQ(pngSize(dir.read("shot.png")), c.size);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The program run with a disk that has room for this many bytes of its files.
+Outcome runWithRoom(int bytes, const std::string& program, const std::vector<std::string>& args) {
+    // A sanitizer's run time would want to be loaded first.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> argv{"env", std::string("LD_PRELOAD=") + FULL_DEVICE_SHIM,
+                                  "FULL_DEVICE_ROOM=" + std::to_string(bytes),
+                                  std::string("ASAN_OPTIONS=") + (sanitizerOptions ? sanitizerOptions : "") +
+                                      ":verify_asan_link_order=0",
+                                  program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return runProcess(argv);
+}
+
+// A save that fails on a full device: the run time's error names the file, nothing is
+// printed as a result, and the earlier file stays whole for the next reader.
+TEST(BatchMode, AWriteThatFailsIsReportedAndKeepsTheEarlierFile) {
+    const struct {
+        const char* file;
+        int room;  // bytes: the board file has 63, the filtered files some 2 400 and 3 000
+        const char* program;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"MORVI6_1.TXT", 30, GRIDSOLVE_BINARY, {"--batch", "--length", "2"}},
+        {"MORVI6_4.TXT", 1000, GRIDSOLVE_BINARY, {"--batch", "--length", "6"}},
+        {"MORVI6_3.TXT", 1000, OCTOSEEK_BINARY, {"--batch", "--search", "generated"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir dir;
+        std::string words;
+        for (int i = 0; i < 300; ++i) words += wordFile({"КОТЕРА"});
+        for (int i = 0; i < 300; ++i) words += wordFile({"СКОТОВОД"});
+        dir.write("MORVIKD6.TXT", words);
+        dir.write("MORVI6_2.TXT", words);
+        const std::string earlier = kChainBoardFile;
+        dir.write(c.file, earlier);
+        Outcome outcome = runWithRoom(c.room, c.program, c.args);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "I/O error 101: " + std::string(c.file) + "\n");
+        EXPECT_EQ(dir.read(c.file), earlier);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_EQ(entry.path().filename().string().rfind('.', 0), std::string::npos) << entry.path();
+    }
+}
+
+// A FIFO would block the open and a device would never end: either is refused at once.
+// A program that blocked would not end at all; the wait only guards against that.
+TEST(BatchMode, AFifoOrADeviceIsRefusedAtOnce) {
+    const struct {
+        const char* name;
+        const char* program;
+        std::vector<std::string> args;
+        const char* special;
+        std::string expectedErr;
+    } cases[] = {
+        {"a FIFO as --board", GRIDSOLVE_BINARY, {"--batch", "--board", "fifo"}, "fifo",
+         "File access denied: fifo (not a regular file)\n"},
+        {"a FIFO as the dictionary", GRIDSOLVE_BINARY, {"--batch"}, "MORVIKD6.TXT",
+         "File access denied: MORVIKD6.TXT (not a regular file)\n"},
+        {"a device as the eight-letter file", OCTOSEEK_BINARY, {"--batch"}, "MORVI6_2.TXT",
+         "File access denied: MORVI6_2.TXT (not a regular file)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("MORVIKD6.TXT", wordFile({"ОН"}));
+        std::filesystem::remove(dir.path() / c.special);
+        if (std::string_view(c.special) == "MORVI6_2.TXT")
+            std::filesystem::create_symlink("/dev/zero", dir.path() / c.special);
+        else
+            ASSERT_EQ(mkfifo(c.special, 0644), 0);
+        std::vector<std::string> argv{c.program};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const std::string log = (dir.path() / "log.txt").string();
+        ChildProcess child(argv, log);
+        EXPECT_EQ(child.waitForExit(std::chrono::seconds(20)), std::optional<int>(1));
+        EXPECT_EQ(dir.read("log.txt"), c.expectedErr);
+    }
+}
+
+TEST(BatchMode, AScreenshotNeverTakesTheProgramsOwnFileNames) {
+    for (const char* name : {"MORVIKD6.TXT", "MORVI6_2.TXT", "MORVI6_1.TXT", "./MORVI6_3.TXT", "morvi6_4.txt"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        dir.write("MORVIKD6.TXT", wordFile({"ОН"}));
+        Outcome outcome = run(GRIDSOLVE_BINARY, {"--batch", "--screenshot", name});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.err.find("--screenshot would replace"), std::string::npos) << outcome.err;
+        EXPECT_EQ(dir.read("MORVIKD6.TXT"), wordFile({"ОН"}));
+        EXPECT_FALSE(dir.exists("MORVI6_1.TXT"));
+    }
+}
+
+// A word file may hold any bytes: the batch output shows a control byte as '?'.
+TEST(BatchMode, ResultsShowControlBytesAsQuestionMarks) {
+    TempDir dir;
+    dir.write("MORVIKD6.TXT", "\x1b\xCA\r\n");  // ESC К
+    dir.write("position.txt", boardFile({"+++++++", "+     +", "+\x1b    +", "+     +", "+     +", "+     +", "+++++++"}));
+    Outcome outcome = run(GRIDSOLVE_BINARY, {"--batch", "--length", "2", "--board", "position.txt"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "?к\n");
 }
 
 }  // namespace

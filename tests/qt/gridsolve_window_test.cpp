@@ -161,7 +161,7 @@ TEST_F(GridsolveWindow, ShowsWhatTheEngineDrewAndRedrawsFromTheStateOnlyWhenExpo
 TEST_F(GridsolveWindow, AFailingCommandIsReportedAndTheWindowGoesOn) {
     std::filesystem::create_directory(dir.path() / "MORVI6_1.TXT");  // the board file cannot be written
     typeKey(*window, Qt::Key_Space, " ");
-    EXPECT_EQ(errors.messages, QStringList{"File access denied"});
+    EXPECT_EQ(errors.messages, QStringList{"File access denied: MORVI6_1.TXT"});
     EXPECT_EQ(state().shownCount, 0);
     typeKey(*window, Qt::Key_R, "r");
     EXPECT_EQ(cell(2, 2), '\xCA');
@@ -179,7 +179,7 @@ TEST(GridsolveWithoutWords, TheMissingWordFileIsShownInABoxAndTheWindowStillWork
     TempDir dir;
     MessageBoxCloser boxes;
     auto window = openWindow(gridsolveSettings());
-    EXPECT_EQ(boxes.texts, QStringList{"File not found"});
+    EXPECT_EQ(boxes.texts, QStringList{"File not found: MORVIKD6.TXT"});
     typeKey(*window, Qt::Key_Down);
     typeKey(*window, Qt::Key_R, "r");
     EXPECT_EQ(window->state().Board.cell(3, 2), '\xCA');

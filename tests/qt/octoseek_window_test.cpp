@@ -97,7 +97,7 @@ TEST_F(OctoseekWindow, TheWordTracerListsItsWordsInTheMemoAndTheLabel) {
 
 TEST_F(OctoseekWindow, AMissingBoardFileIsReportedAndTheWindowGoesOn) {
     clickAt(*window, {100, 240});  // the hand-over button
-    EXPECT_EQ(errors.messages, QStringList{"File not found"});
+    EXPECT_EQ(errors.messages, QStringList{"File not found: MORVI6_1.TXT"});
     clickAt(*window, {0, 10});
     EXPECT_EQ(state().cursorRow, 2);
     EXPECT_EQ(state().cursorCol, 2);
@@ -111,7 +111,7 @@ TEST(OctoseekWithoutWords, AMissingWordFileLeavesTheDesignTexts) {
     dir.write("MORVIKD6.TXT", cp1251File({"КОТ"}));
     MessageBoxCloser boxes;
     auto window = openWindow(octoseekSettings());
-    EXPECT_EQ(boxes.texts, QStringList{"File not found"});
+    EXPECT_EQ(boxes.texts, QStringList{"File not found: MORVI6_2.TXT"});
     EXPECT_EQ(window->memoWidget()->toPlainText(), "Memo1");
     EXPECT_EQ(window->labelWidget()->text(), "Label1");
     clickAt(*window, {100, 10});  // the form takes the keyboard from the memo

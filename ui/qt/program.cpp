@@ -1,13 +1,15 @@
 #include "ui/qt/program.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QWindow>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "platform/cp1251.h"
+#include "platform/atomic_file.h"
 #include "ui/batch.h"
 #include "ui/qt/application_icon.h"
 #include "ui/qt/font_resolution.h"
@@ -48,6 +50,20 @@ int runWindow(const ProgramSettings& settings, int argc, char** argv) {
     return QApplication::exec();
 }
 
+// Saves the picture as a PNG file that replaces an earlier one only when complete.
+// Returns the reason of a failure, or nothing.
+std::string savePicture(const QImage& picture, const std::string& fileName) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) return "the picture cannot be encoded";
+    AtomicFile file;
+    int err = file.open(fileName);
+    if (err == 0) err = file.write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    if (err == 0) err = file.commit();
+    return err == 0 ? std::string() : std::strerror(err);
+}
+
 // Lets the window system deliver the first exposure, which draws the window from the state.
 void waitUntilExposed(FormWindow& window) {
     for (int round = 0; round < 100 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++round)
@@ -76,13 +92,9 @@ int runScreenshotBatch(const ProgramSettings& settings, const CommandLine& optio
             reportToStderr(QString::fromUtf8(e.what()));
         }
     }
-    if (status == 0) {
-        for (const std::string& line : resultLines(window.state())) std::cout << cp1251::toUtf8(line) << '\n';
-        std::cout.flush();
-        if (!std::cout) status = 1;
-    }
-    if (!window.shownPicture().save(QString::fromStdString(options.screenshot), "PNG")) {
-        std::cerr << "Cannot save the screenshot to " << options.screenshot << '\n';
+    if (status == 0) status = printResults(window.state());
+    if (std::string failure = savePicture(window.shownPicture(), options.screenshot); !failure.empty()) {
+        std::cerr << "Cannot save the screenshot to " << terminalText(options.screenshot) << ": " << failure << '\n';
         status = 1;
     }
     return status;
@@ -95,7 +107,7 @@ int runProgram(const ProgramSettings& settings, int argc, char** argv) {
     std::string error;
     const std::optional<CommandLine> options = parseCommandLine(settings, args, error);
     if (!options) {
-        std::cerr << programName(settings) << ": " << error << "\n\n" << usageText(settings);
+        std::cerr << programName(settings) << ": " << terminalText(error) << "\n\n" << usageText(settings);
         return 2;
     }
     if (options->help) {
