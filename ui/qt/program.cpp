@@ -79,7 +79,7 @@ int runScreenshotBatch(const ProgramSettings& settings, const CommandLine& optio
     setUpApplication(settings);
     int status = 0;
     auto reportToStderr = [&status](const QString& message) {
-        std::cerr << message.toStdString() << '\n';
+        std::cerr << terminalText(message.toStdString()) << '\n';
         status = 1;
     };
     FormWindow window(settings, reportToStderr);
