@@ -5,6 +5,7 @@
 #include "apps/gridsolve/settings.h"
 #include "tests/qt/picture.h"
 #include "tests/qt/window_support.h"
+#include "tests/support/full_device.h"
 #include "tests/support/temp_dir.h"
 #include "ui/qt/application_icon.h"
 
@@ -163,6 +164,20 @@ TEST_F(GridsolveWindow, AFailingCommandIsReportedAndTheWindowGoesOn) {
     typeKey(*window, Qt::Key_Space, " ");
     EXPECT_EQ(errors.messages, QStringList{"File access denied: MORVI6_1.TXT"});
     EXPECT_EQ(state().shownCount, 0);
+    typeKey(*window, Qt::Key_R, "r");
+    EXPECT_EQ(cell(2, 2), '\xCA');
+}
+
+// The disk fills up while the board is saved: the box names the file, the earlier
+// board file stays, and the window goes on.
+TEST_F(GridsolveWindow, ASaveOnAFullDiskIsReportedAndKeepsTheEarlierBoard) {
+    dir.write("MORVI6_1.TXT", "earlier\r\n");
+    {
+        FullDevice device(0);
+        typeKey(*window, Qt::Key_0, "0");  // save the board for octoseek
+    }
+    EXPECT_EQ(errors.messages, QStringList{"I/O error 101: MORVI6_1.TXT"});
+    EXPECT_EQ(dir.read("MORVI6_1.TXT"), "earlier\r\n");
     typeKey(*window, Qt::Key_R, "r");
     EXPECT_EQ(cell(2, 2), '\xCA');
 }
