@@ -154,9 +154,10 @@ void runBatchAction(State& s, const CommandLine& options) {
 }
 
 std::string terminalText(std::string_view utf8) {
+    // Bytes from 0x80 on belong to UTF-8 sequences; only the ASCII controls are replaced.
     std::string text(utf8);
     for (char& c : text)
-        if (isControl(static_cast<unsigned char>(c))) c = '?';
+        if (static_cast<unsigned char>(c) < 0x80 && isControl(static_cast<unsigned char>(c))) c = '?';
     return text;
 }
 

@@ -109,8 +109,8 @@ TEST(BatchMode, ReportsRunTimeErrorsWithStatusOne) {
         {"a missing --board file", GRIDSOLVE_BINARY, {"--batch", "--board", "nowhere.txt"}, true,
          "File not found: nowhere.txt\n"},
         // A control character reaches the terminal as '?'.
-        {"a file name with an escape", GRIDSOLVE_BINARY, {"--batch", "--board", "no\x1b[2Jwhere"}, true,
-         "File not found: no?[2Jwhere\n"},
+        {"a file name with an escape", GRIDSOLVE_BINARY, {"--batch", "--board", "нет\x1b[2Jфайла"}, true,
+         "File not found: нет?[2Jфайла\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
