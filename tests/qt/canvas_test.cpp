@@ -38,24 +38,31 @@ TEST_F(CanvasTest, TextFillsItsCellWithTheBrush) {
     EXPECT_GT(countPixels(canvas.image(), QRect(10, 20, width, 40), Color::White), 50);
 }
 
-// The grid's rows are 42 pixels apart with cells one em high: letters with a breve or a
-// tail must stay inside the two-pixel gap between rows, or they would touch the next cell.
-TEST_F(CanvasTest, GridLettersStayInsideTheirCellAndTheGap) {
-    useFont("lucida console", 30, true, Color::White, Color::Teal);
-    for (const char* letter : {"\xC9", "\xC4", "\xD9", "\xD6"}) {  // Й Д Щ Ц
-        SCOPED_TRACE(letter);
-        canvas.brushColor = Color::Green;
-        canvas.penColor = Color::Green;
-        canvas.rectangle(0, 0, 200, 120);
-        canvas.brushColor = Color::Teal;
-        canvas.textOut(50, 40, letter);
-        const QRect inked = boundsOfNot(canvas.image(), {Color::Green, Color::Teal});
-        ASSERT_FALSE(inked.isEmpty());
-        EXPECT_GE(inked.top(), 40 - 2);
-        EXPECT_LE(inked.bottom(), 40 + 40 + 1);
-        EXPECT_GE(inked.left(), 50);
-        EXPECT_LT(inked.right(), 50 + 24);
-    }
+// A cell's ink must stay inside the rectangle its brush fills: the next drawing of the cell
+// covers only that rectangle, so ink outside it would outlive the letter. The letters keep
+// the full font: Й keeps its whole breve, the others their full height. Both at the
+// window's own resolution and at twice it.
+TEST(CanvasCells, EveryLetterInEveryCellStyleStaysInsideItsCell) {
+    struct Style {
+        Color text, brush;
+    };
+    for (const qreal ratio : {1.0, 2.0})
+        for (const Style style : {Style{Color::White, Color::Teal}, Style{Color::Yellow, Color::Purple}})
+            for (int code = 0xC0; code <= 0xDF; ++code) {  // А to Я
+                const char letter[] = {static_cast<char>(code), '\0'};
+                SCOPED_TRACE(qtStringOf(letter).toStdString() + " at ratio " + std::to_string(ratio));
+                ImageCanvas canvas(QSize(120, 120), Color::Green);
+                canvas.setDevicePixelRatio(ratio);
+                canvas.erase(Color::Green);
+                canvas.font = {.name = "lucida console", .size = 30, .bold = true, .color = style.text};
+                canvas.brushColor = style.brush;
+                canvas.textOut(50, 40, letter);
+                const QRect cell(QPointF(50 * ratio, 40 * ratio).toPoint(), (QSizeF(24, 40) * ratio).toSize());
+                EXPECT_EQ(boundsOfNot(canvas.image(), {Color::Green}), cell);
+                const QRect ink = boundsOfNot(canvas.image().copy(cell), {style.brush});
+                const QRect fullInk = canvas.currentMetrics().tightBoundingRect(qtStringOf(letter));
+                EXPECT_NEAR(ink.height(), fullInk.height() * ratio, ratio);
+            }
 }
 
 TEST(FontResolution, DesignNamesResolveToInstalledFontsOfTheirKind) {
@@ -121,6 +128,28 @@ TEST_F(CanvasTest, RectangleFillsWithTheBrushAndOutlinesWithThePen) {
     // A rectangle reaching past the picture is cut at its edge.
     canvas.rectangle(150, 100, 900, 900);
     EXPECT_EQ(at(199, 119), Color::Teal);
+}
+
+// At twice the resolution a pixel of the client area is a block of two by two.
+TEST_F(CanvasTest, LinesAndRectanglesCoverWholeBlocksAtTwiceTheResolution) {
+    canvas.setDevicePixelRatio(2);
+    canvas.erase(Color::Green);
+    EXPECT_EQ(canvas.image().size(), QSize(400, 240));
+    canvas.penColor = Color::White;
+    canvas.moveTo(5, 5);
+    canvas.lineTo(15, 5);
+    canvas.brushColor = Color::Teal;
+    canvas.penColor = Color::Red;
+    canvas.rectangle(10, 10, 20, 16);
+    EXPECT_EQ(boundsOfNot(canvas.image().copy(0, 0, 400, 18), {Color::Green}), QRect(10, 10, 20, 2));
+    for (const QPoint device : {QPoint(20, 20), QPoint(21, 21), QPoint(39, 31)}) EXPECT_EQ(at(device.x(), device.y()), Color::Red);
+    EXPECT_EQ(at(22, 22), Color::Teal);
+    EXPECT_EQ(at(40, 22), Color::Green);
+    // A line running off the client area sets its last pixel's whole block and nothing beyond.
+    canvas.penColor = Color::White;
+    canvas.moveTo(199, 119);
+    canvas.lineTo(205, 119);
+    EXPECT_EQ(at(399, 239), Color::White);
 }
 
 TEST_F(CanvasTest, EveryDrawingOperationIsReported) {

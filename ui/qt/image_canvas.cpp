@@ -1,6 +1,7 @@
 #include "ui/qt/image_canvas.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/cp1251.h"
@@ -17,8 +18,16 @@ QString qtStringOf(std::string_view cp1251Text) {
     return text;
 }
 
-ImageCanvas::ImageCanvas(QSize size, Color background) : image_(size, QImage::Format_RGB32) {
+ImageCanvas::ImageCanvas(QSize size, Color background) : size_(size), image_(size, QImage::Format_RGB32) {
     image_.fill(qtColorOf(background));
+}
+
+void ImageCanvas::setDevicePixelRatio(qreal ratio) {
+    if (ratio <= 0 || ratio == image_.devicePixelRatio()) return;
+    image_ = QImage((QSizeF(size_) * ratio).toSize(), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(Qt::black);
+    cachedFont_.reset();  // the metrics were taken on the old picture
 }
 
 const QFont& ImageCanvas::currentQtFont() {
@@ -41,17 +50,31 @@ const TextCellMetrics& ImageCanvas::currentCellMetrics() {
     return cellMetrics_;
 }
 
+// How far a text's ink must move down to start inside its cell, as far as the room under it
+// allows: the breve of Й rises above the one-em cell of the console font, the other letters
+// do not, so only such a letter sits lower.
+int ImageCanvas::dropIntoCell(const QString& text) const {
+    const QRect ink = metrics_->tightBoundingRect(text);
+    if (ink.isEmpty()) return 0;
+    const int above = -cellMetrics_.ascent - ink.top();
+    const int roomBelow = (cellMetrics_.height - cellMetrics_.ascent - 1) - ink.bottom();
+    return std::clamp(std::min(above, roomBelow), 0, cellMetrics_.height);
+}
+
 // The text's cell is its advance width by the font's line height; the cell is filled with
-// the brush first, so the text always covers what was under it.
+// the brush first, so the text always covers what was under it, and nothing of the text
+// lands outside it: another cell's drawing could not cover such ink again.
 void ImageCanvas::textOut(int x, int y, std::string_view text) {
     const QString s = qtStringOf(text);
     const QFont& qfont = currentQtFont();
     const TextCellMetrics& cell = cellMetrics_;
+    const QRect area(x, y, metrics_->horizontalAdvance(s), cell.height);
     QPainter painter(&image_);
-    painter.fillRect(x, y, metrics_->horizontalAdvance(s), cell.height, qtColorOf(brushColor));
+    painter.fillRect(area, qtColorOf(brushColor));
+    painter.setClipRect(area);
     painter.setFont(qfont);
     painter.setPen(qtColorOf(font.color));
-    painter.drawText(x, y + cell.ascent, s);
+    painter.drawText(x, y + cell.ascent + dropIntoCell(s), s);
     painter.end();
     notifyDrawn();
 }
@@ -98,9 +121,16 @@ void ImageCanvas::lineTo(int x, int y) {
     notifyDrawn();
 }
 
+// One pixel of the client area is a block of the picture's pixels at a higher ratio.
 void ImageCanvas::setPixel(int x, int y, QRgb rgb) {
-    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
-        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb;
+    if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height()) return;
+    const qreal ratio = image_.devicePixelRatio();
+    auto device = [ratio](int logical) { return static_cast<int>(logical * ratio); };
+    const int right = std::min(device(x + 1), image_.width()), bottom = std::min(device(y + 1), image_.height());
+    for (int row = device(y); row < bottom; ++row) {
+        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        for (int column = device(x); column < right; ++column) line[column] = rgb;
+    }
 }
 
 void ImageCanvas::notifyDrawn() {

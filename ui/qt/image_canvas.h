@@ -27,9 +27,13 @@ public:
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
 
+    // The picture, at the device pixel ratio set last; its coordinates stay the client area's.
     const QImage& image() const { return image_; }
     // Fills the whole picture with one colour, as the window's background.
     void erase(Color background) { image_.fill(qtColorOf(background)); }
+    // Keeps the picture at the screen's resolution, so that text and lines are drawn with
+    // all its pixels instead of being stretched. A new ratio starts a blank picture.
+    void setDevicePixelRatio(qreal ratio);
     // Called after every drawing operation, so that the window can show the change.
     void setDrawnCallback(std::function<void()> drawn) { drawn_ = std::move(drawn); }
 
@@ -39,9 +43,11 @@ public:
     const TextCellMetrics& currentCellMetrics();
 
 private:
+    int dropIntoCell(const QString& text) const;
     void setPixel(int x, int y, QRgb rgb);
     void notifyDrawn();
 
+    QSize size_;
     QImage image_;
     QPoint penPosition_;
     std::function<void()> drawn_;
