@@ -7,7 +7,7 @@
 #include "ui/qt/font_resolution.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", TEST_PLATFORM);
     QApplication app(argc, argv);
     registerFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
