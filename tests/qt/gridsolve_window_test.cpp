@@ -29,7 +29,7 @@ TEST_F(GridsolveWindow, OpensFixedAtItsPlaceOnGreen) {
     EXPECT_EQ(window->windowTitle(), "Gridsolve");
     EXPECT_EQ(window->pos(), QPoint(618, 0));
     EXPECT_EQ(window->size(), QSize(606, 511));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    expectNoMaximiseButton(*window);
     EXPECT_EQ(colorAt(window->shownPicture(), 600, 505), Color::Green);
     EXPECT_FALSE(applicationIcon().isNull());
     EXPECT_TRUE(errors.messages.isEmpty());
@@ -188,6 +188,29 @@ TEST_F(GridsolveWindow, EscEndsTheProgramAtOnce) {
     EXPECT_FALSE(window->isVisible());
     typeKey(*window, Qt::Key_Right);
     EXPECT_EQ(state().cursorCol, 2);
+}
+
+// On a screen at twice the resolution the picture has twice the pixels each way, while
+// clicks and the engine's coordinates stay those of the client area.
+TEST(GridsolveAtTwiceTheResolution, DrawsAtTheScreensRatioWithTheSameCoordinates) {
+    TempDir dir;
+    dir.write("MORVIKD6.TXT", cp1251File({"ОН"}));
+    ProgramSettings settings = gridsolveSettings();
+    settings.windowLeft = 1920 + 100;  // on the second screen
+    auto window = openWindow(settings);
+    ASSERT_EQ(window->devicePixelRatioF(), 2.0);
+    EXPECT_EQ(window->canvasImage().devicePixelRatio(), 2.0);
+    EXPECT_EQ(window->canvasImage().size(), QSize(1212, 1022));
+    EXPECT_EQ(window->size(), QSize(606, 511));
+
+    clickAt(*window, {100, 150});  // the cell (3, 4)
+    EXPECT_EQ(window->state().cursorRow, 3);
+    EXPECT_EQ(window->state().cursorCol, 4);
+    const QImage shown = window->shownPicture();
+    ASSERT_EQ(shown.size(), QSize(1212, 1022));
+    EXPECT_EQ(colorAt(shown, 2 * (98 + 1), 2 * (141 + 1)), Color::Purple);  // the cursor cell's corner
+    // The word-length column's left edge, two pixels of the client area, is four device pixels wide.
+    for (int x = 449; x <= 454; ++x) EXPECT_EQ(colorAt(shown, x, 2 * 200), x >= 450 && x <= 453 ? Color::White : Color::Green) << x;
 }
 
 TEST(GridsolveWithoutWords, TheMissingWordFileIsShownInABoxAndTheWindowStillWorks) {

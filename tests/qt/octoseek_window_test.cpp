@@ -32,7 +32,7 @@ TEST_F(OctoseekWindow, OpensWithItsControlsInPlace) {
     EXPECT_EQ(window->windowTitle(), "Octoseek");
     EXPECT_EQ(window->pos(), QPoint(839, 559));
     EXPECT_EQ(window->size(), QSize(374, 366));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    expectNoMaximiseButton(*window);
     EXPECT_EQ(colorAt(window->shownPicture(), 100, 362), Color::Green);
 
     const MemoWidget* memo = window->memoWidget();
@@ -84,6 +84,23 @@ TEST_F(OctoseekWindow, TheMemoKeepsTheKeyboardUntilAClickElsewhereDisablesIt) {
     EXPECT_EQ(state().cursorCol, 5);
 }
 
+// Any click outside the memo disables it; its words must stay readable all the same.
+TEST_F(OctoseekWindow, TheDisabledMemoKeepsItsTextReadable) {
+    clickAt(*window, {157, 300});  // the minus button
+    ASSERT_FALSE(window->memoWidget()->isEnabled());
+    const QWidget* viewport = window->memoWidget()->viewport();
+    const QImage shown = window->shownPicture().copy(viewport->geometry().translated(window->memoWidget()->pos()));
+    // The background below the last line, and the darkest ink of the words.
+    const QColor background = shown.pixelColor(shown.width() / 2, shown.height() - 3);
+    QColor ink = background;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (relativeLuminance(shown.pixelColor(x, y)) < relativeLuminance(ink)) ink = shown.pixelColor(x, y);
+    EXPECT_GE(contrastRatio(ink, background), 4.5) << ink.name().toStdString() << " on " << background.name().toStdString();
+    const QPalette& palette = window->memoWidget()->palette();
+    EXPECT_GE(contrastRatio(palette.color(QPalette::Disabled, QPalette::Text), palette.color(QPalette::Disabled, QPalette::Base)), 4.5);
+}
+
 TEST_F(OctoseekWindow, TheWordTracerListsItsWordsInTheMemoAndTheLabel) {
     clickAt(*window, {157, 300});  // the minus button
     EXPECT_EQ(memoText(), QString::fromUtf8("ОН\nКОТ\nСЛОВО"));
@@ -114,6 +131,7 @@ TEST(OctoseekWithoutWords, AMissingWordFileLeavesTheDesignTexts) {
     EXPECT_EQ(boxes.texts, QStringList{"File not found: MORVI6_2.TXT"});
     EXPECT_EQ(window->memoWidget()->toPlainText(), "Memo1");
     EXPECT_EQ(window->labelWidget()->text(), "Label1");
+    EXPECT_GE(window->labelWidget()->width(), window->labelWidget()->fontMetrics().horizontalAdvance("Label1"));
     clickAt(*window, {100, 10});  // the form takes the keyboard from the memo
     typeKey(*window, Qt::Key_R, "r");
     EXPECT_EQ(window->state().Board.cell(2, 4), '\xCA');

@@ -1,8 +1,11 @@
 #pragma once
 // Reading the window's colours back from a picture.
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 
@@ -38,4 +41,18 @@ inline QRect boundsOfNot(const QImage& image, std::initializer_list<Color> backg
             if (!isBackground) bounds |= QRect(x, y, 1, 1);
         }
     return bounds;
+}
+
+// The relative luminance of a colour and the contrast of two colours, as readability
+// guidelines define them: 1:1 for equal colours up to 21:1 for black on white.
+inline double relativeLuminance(const QColor& color) {
+    auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+inline double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

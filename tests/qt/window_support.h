@@ -32,6 +32,15 @@ inline std::unique_ptr<FormWindow> openWindow(const ProgramSettings& settings, F
     return window;
 }
 
+// A fixed-size window offers minimise and close, and no maximise button.
+inline void expectNoMaximiseButton(const FormWindow& window) {
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+}
+
 // A key typed on the keyboard: it goes to whichever widget of the window has the focus.
 inline void typeKey(FormWindow& window, Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
     QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key, text, modifiers);

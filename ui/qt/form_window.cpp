@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWindow>
@@ -17,6 +18,7 @@
 #include "ui/qt/font_resolution.h"
 #include "ui/qt/key_translation.h"
 #include "ui/qt/octoseek_controls.h"
+#include "ui/qt/window_placement.h"
 
 namespace {
 
@@ -62,12 +64,17 @@ std::optional<MouseButton> formButtonOf(Qt::MouseButton button) {
 
 FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportError)
     : canvas_(QSize(settings.clientWidth, settings.clientHeight), Color::Green),
+      designedPosition_(settings.windowLeft, settings.windowTop),
       reportError_(std::move(reportError)) {
     if (!reportError_) reportError_ = [this](const QString& message) { showErrorBox(message); };
 
     setWindowTitle(qtStringOfUtf8(settings.title));
+    // A fixed size, so no maximise button: minimise and close only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(settings.clientWidth, settings.clientHeight);
-    move(settings.windowLeft, settings.windowTop);
+    move(designedPosition_);
+    canvas_.setDevicePixelRatio(devicePixelRatioF());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setPalette(formPalette(palette()));
     Font formFont;  // the controls' font
@@ -143,17 +150,36 @@ bool FormWindow::event(QEvent* event) {
 void FormWindow::showEvent(QShowEvent* event) {
     // The platform window exists by now and is exposed only after this.
     if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
+    if (!event->spontaneous()) placeOnScreen();
     QWidget::showEvent(event);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) redrawFromState();
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        redrawFromState();
+        // The window manager's frame is known once the window is on the screen.
+        if (!placedWithFrame_) {
+            placedWithFrame_ = true;
+            placeOnScreen();
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+// The designed place, unless the frame would then run off the screen's free area.
+void FormWindow::placeOnScreen() {
+    QScreen* screen = QGuiApplication::screenAt(designedPosition_);
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QMargins frameMargins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QPoint place = placeWithin(QRect(designedPosition_, size().grownBy(frameMargins)), screen->availableGeometry());
+    if (place != pos()) move(place);
 }
 
 void FormWindow::redrawFromState() {
     if (ended_) return;
     redrawing_ = true;
+    canvas_.setDevicePixelRatio(devicePixelRatioF());
     canvas_.erase(Color::Green);
     const std::optional<QString> failure = runGuarded([this] { FormPaint(*state_); });
     redrawing_ = false;
@@ -164,8 +190,11 @@ void FormWindow::redrawFromState() {
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
+    const QImage& picture = canvas_.image();
+    const qreal ratio = picture.devicePixelRatio();
+    const QRectF area = event->rect();
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+    painter.drawImage(area, picture, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

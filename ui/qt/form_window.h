@@ -61,12 +61,14 @@ private:
     void showErrorBox(const QString& message);
     // The window system uncovered the window: erase it and draw it anew from the state.
     void redrawFromState();
+    void placeOnScreen();
 
     // The engine drew or a control changed: show it soon, without redrawing from the state.
     void pictureChanged();
     void present();
 
     ImageCanvas canvas_;
+    QPoint designedPosition_;
     std::unique_ptr<Memo> memo_;
     std::unique_ptr<Label> label_;
     std::unique_ptr<StringGrid> stringGrid_;
@@ -80,5 +82,6 @@ private:
     bool ended_ = false;
     bool redrawing_ = false;  // drawing from the state, shown by the exposure itself
     bool pictureChanged_ = false;
+    bool placedWithFrame_ = false;
     QElapsedTimer sincePresent_;
 };

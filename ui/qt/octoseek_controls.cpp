@@ -46,12 +46,9 @@ bool QtMemo::enabled() const { return widget_->isEnabled(); }
 QtLabel::QtLabel(QLabel* widget, std::function<void()> changed)
     : widget_(widget), caption_(cp1251::fromUtf8(widget->text().toStdString())), changed_(std::move(changed)) {}
 
-// The label grows to the right to fit its caption, keeping its place and height.
 void QtLabel::setCaption(std::string_view caption) {
     caption_ = caption;
-    widget_->setText(qtStringOf(caption));
-    const int width = widget_->fontMetrics().horizontalAdvance(widget_->text());
-    widget_->resize(std::max(width, 1), widget_->height());
+    setLabelText(*widget_, qtStringOf(caption));
     changed_();
 }
 
@@ -66,7 +63,22 @@ void QtStringGrid::setCell(int column, int row, std::string_view text) {
         widget_->setItem(row, column, new QTableWidgetItem(qtStringOf(text)));
 }
 
+// The label grows to the right to fit its text, keeping its place and height.
+void setLabelText(QLabel& label, const QString& text) {
+    label.setText(text);
+    const int width = label.fontMetrics().horizontalAdvance(text);
+    label.resize(std::max(width, 1), label.height());
+}
+
 namespace {
+
+// The memo is disabled after most clicks, yet its words must stay readable then: its
+// disabled text is dark grey on the light grey of a disabled field (a contrast of 7:1).
+QPalette memoPalette(QPalette palette) {
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(80, 80, 80));
+    return palette;
+}
 
 QFont controlFont(int points, bool bold) {
     Font font;
@@ -91,10 +103,11 @@ OctoseekControls createOctoseekControls(QWidget* form) {
     grid->setEnabled(false);
     grid->setVisible(false);
 
-    auto* label = new QLabel(QStringLiteral("Label1"), form);
+    auto* label = new QLabel(form);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(232, 0, 55, 20);
     label->setFont(controlFont(12, true));
+    setLabelText(*label, QStringLiteral("Label1"));
     // Filled with the form's green, so a new caption repaints only the label itself.
     label->setAutoFillBackground(true);
     // Clicks on the label reach the form beneath it.
@@ -104,6 +117,7 @@ OctoseekControls createOctoseekControls(QWidget* form) {
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setGeometry(224, 24, 143, 335);
     memo->setFont(controlFont(12, true));
+    memo->setPalette(memoPalette(memo->palette()));
     memo->setReadOnly(true);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

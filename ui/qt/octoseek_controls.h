@@ -38,6 +38,9 @@ private:
     std::function<void()> changed_;
 };
 
+// Sets a label's text and sizes the label to it.
+void setLabelText(QLabel& label, const QString& text);
+
 class QtLabel : public Label {
 public:
     QtLabel(QLabel* widget, std::function<void()> changed);
