@@ -109,6 +109,19 @@ TEST(XSession, GridsolveSearchesATypedPositionAndOctoseekLoadsIt) {
         ASSERT_FALSE(window.empty()) << dir.read("gridsolve.log");
         ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
 
+        // Й and then И in the first cell: the breve is drawn whole inside the cell, and
+        // nothing of it is left once И replaces Й.
+        const QRect cell = letterCell(2, 2, 15);
+        const QRect breveRows(cell.left(), cell.top(), cell.width(), 5), aboveCell(cell.left(), cell.top() - 3, cell.width(), 3);
+        keys({"q"});
+        EXPECT_TRUE(eventually([&] { return countColor(windowPixels(window), breveRows, Color::Yellow) > 10; }));
+        EXPECT_EQ(countColor(windowPixels(window), aboveCell, Color::Green), aboveCell.width() * aboveCell.height());
+        keys({"b"});
+        EXPECT_TRUE(eventually([&] { return countColor(windowPixels(window), breveRows, Color::Yellow) == 0; }));
+        EXPECT_EQ(countColor(windowPixels(window), breveRows, Color::Purple), breveRows.width() * breveRows.height());
+        EXPECT_EQ(countColor(windowPixels(window), aboveCell, Color::Green), aboveCell.width() * aboveCell.height());
+        EXPECT_GT(countColor(windowPixels(window), cell, Color::Yellow), 30);
+
         // К, О and Т along row 2 from the Latin keys, length 4 from its cell, then Space.
         keys({"r", "Right", "j", "Right", "n"});
         click(window, 250, 165);
