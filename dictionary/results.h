@@ -15,7 +15,7 @@ inline constexpr std::string_view kEmptyResult = "\xCF\xF3\xF1\xF2\xEE...";  // 
 
 // The searches that list every hit in the memo stop at this many lines, far more than a
 // real word list gives, and say so in the list's last line.
-inline constexpr int kMaxMemoResults = 100000;
+inline constexpr int kMaxMemoResults = 10000;
 inline constexpr std::string_view kResultsCut = "\xD1\xEF\xE8\xF1\xEE\xEA \xEE\xE1\xF0\xE5\xE7\xE0\xED....";  // Список обрезан....
 
 // Adds a result line to the memo while it has room; once full, adds kResultsCut instead
