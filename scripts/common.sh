@@ -33,16 +33,33 @@ configure_and_build() {
   cmake --build "$dir" -j "$(nproc)"
 }
 
-# Makes the two word files in a play folder from Debian's Russian hunspell dictionary.
+# Makes the two word files in a play folder: the nouns of Debian's Russian hunspell
+# dictionary with the committed corrections in words/. A stamp beside them records the
+# recipe (a checksum of every input) and the files it made, so that files of an older
+# recipe are made again, while files a player has since written there are left alone.
 prepare_word_lists() {
   local dir=$1
+  local tool=build/tools/wordlists/wordlists
+  local source=/usr/share/hunspell/ru_RU.dic
+  local stamp="$dir/.wordlists-stamp"
+  local files=("$dir/MORVIKD6.TXT" "$dir/MORVI6_2.TXT")
   mkdir -p "$dir"
-  if [[ ! -f "$dir/MORVIKD6.TXT" || ! -f "$dir/MORVI6_2.TXT" ]]; then
-    local source=/usr/share/hunspell/ru_RU.dic
-    if [[ -x build/tools/wordlists/wordlists && -f "$source" ]]; then
-      build/tools/wordlists/wordlists "$source" "$dir"
-    else
-      echo "run.sh: cannot prepare the word lists ($source or the wordlists tool is missing)." >&2
-    fi
+  if [[ ! -x $tool || ! -f $source ]]; then
+    echo "run.sh: cannot prepare the word lists ($source or the wordlists tool is missing)." >&2
+    return
   fi
+  local recipe
+  recipe="recipe $(cat "$source" words/added.txt words/dropped.txt tools/wordlists/*.h tools/wordlists/*.cpp |
+    sha256sum | cut -d' ' -f1)"
+  if [[ -f ${files[0]} && -f ${files[1]} && -f $stamp ]]; then
+    local made
+    made="files $(cat "${files[@]}" | sha256sum | cut -d' ' -f1)"
+    if [[ $(sed -n 2p "$stamp") != "$made" ]]; then
+      echo "run.sh: keeping your own word files in $dir (delete them to get the default ones)." >&2
+      return
+    fi
+    [[ $(sed -n 1p "$stamp") == "$recipe" ]] && return
+  fi
+  "$tool" "$source" "$dir" --add words/added.txt --drop words/dropped.txt || return 1
+  printf '%s\nfiles %s\n' "$recipe" "$(cat "${files[@]}" | sha256sum | cut -d' ' -f1)" >"$stamp"
 }

@@ -158,6 +158,54 @@ TEST(Wordlists, UnwritableFolderGetsAMessage) {
     EXPECT_TRUE(fs::is_empty(locked));
 }
 
+TEST(Wordlists, AddsAndDropsListsAfterTheirCleanUp) {
+    TempDir dir;
+    dir.write("words.txt", utf8("\xEA\xEE\xF2\n\xE4\xEE\xEC\n\xF0\xFB\xE1\xE0\n"));  // кот дом рыба
+    dir.write("add1.txt", utf8("\xB8\xE6\n \xCA\xE8\xF2 \r\n\xEA\xEE\xF2\n"));        // ёж " Кит " кот
+    dir.write("add2.txt", utf8("\xF1\xEB\xEE\xED"));                                       // слон
+    dir.write("drop1.txt", utf8("\xE4\xEE\xEC\n"));                                        // дом
+    dir.write("drop2.txt", utf8("\xCA\xC8\xD2\r\nTabby\n"));                               // КИТ: added and dropped
+    CommandRun run = wordlists({"--drop", "drop1.txt", "words.txt", "--add", "add1.txt", dir.path().string(), "--add",
+                                "add2.txt", "--drop", "drop2.txt"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), crlfLines({"\xC5\xC6", "\xCA\xCE\xD2",          // ЕЖ КОТ
+                                                   "\xD0\xDB\xC1\xC0", "\xD1\xCB\xCE\xCD"}));  // РЫБА СЛОН
+    EXPECT_NE(run.out.find("4 words"), std::string::npos) << run.out;
+}
+
+TEST(Wordlists, BadAddOrDropListGetsAMessageAndWritesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // after SOURCE DIR
+        int status;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"missing added list", {"--add", "absent.txt"}, 1, "absent.txt: no such file"},
+        {"missing dropped list", {"--add", "good.txt", "--drop", "absent.txt"}, 1, "absent.txt: no such file"},
+        {"dropped list not UTF-8", {"--drop", "good.txt", "--drop", "cp1251.txt"}, 1, "cp1251.txt: line 1 is not valid UTF-8"},
+        {"added list is a folder", {"--add", "."}, 1, "not a regular file"},
+        {"every word dropped", {"--drop", "words.txt"}, 1, "no words are left"},
+        {"--add without a file", {"--add"}, 2, "Usage"},
+        {"unknown option", {"--remove", "good.txt"}, 2, "Usage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("MORVIKD6.TXT", "OLD");
+        dir.write("words.txt", utf8("\xEA\xEE\xF2\n"));  // кот
+        dir.write("good.txt", utf8("\xE4\xEE\xEC\n"));   // дом
+        dir.write("cp1251.txt", "\xE4\xEE\xEC\n");       // дом, not UTF-8
+        std::vector<std::string> args = {"words.txt", dir.path().string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        CommandRun run = wordlists(args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(dir.read("MORVIKD6.TXT"), "OLD");
+        EXPECT_FALSE(dir.exists("MORVI6_2.TXT"));
+    }
+}
+
 TEST(Wordlists, HelpAndWrongArguments) {
     CommandRun help = wordlists({"--help"});
     EXPECT_EQ(help.status, 0);

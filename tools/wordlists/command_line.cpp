@@ -1,5 +1,7 @@
 #include "tools/wordlists/command_line.h"
 
+#include <optional>
+
 #include "board/program_settings.h"
 #include "tools/wordlists/word_file_writer.h"
 #include "tools/wordlists/word_list.h"
@@ -11,7 +13,7 @@ constexpr int kUsageError = 2;
 constexpr int kInputError = 1;
 
 void printUsage(std::ostream& out) {
-    out << "Usage: wordlists SOURCE DIR\n"
+    out << "Usage: wordlists SOURCE DIR [--add FILE]... [--drop FILE]...\n"
            "\n"
            "Writes the word files of gridsolve and octoseek into DIR:\n"
            "  " << kDictionaryFile << "  every word, shortest first\n"
@@ -20,7 +22,43 @@ void printUsage(std::ostream& out) {
            "SOURCE is a UTF-8 word list, one word a line, or a hunspell dictionary (.dic,\n"
            "its entry count on the first line), of which the lower-case noun lemmas are\n"
            "taken. Words are upper-cased, Ё becomes Е, and only words of two or more\n"
-           "letters А to Я are kept, once each. The files are Windows-1251 with CR LF.\n";
+           "letters А to Я are kept, once each. The files are Windows-1251 with CR LF.\n"
+           "\n"
+           "  --add FILE   also take the words of FILE, a list like SOURCE\n"
+           "  --drop FILE  leave out the words of FILE, even when added\n"
+           "Both may be given more than once.\n";
+}
+
+struct Arguments {
+    std::vector<std::string> positional;
+    std::vector<std::string> added, dropped;
+};
+
+// The arguments, or nothing when they do not make a valid command.
+std::optional<Arguments> parsed(const std::vector<std::string>& args) {
+    Arguments result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--add" || arg == "--drop") {
+            if (i + 1 == args.size()) return std::nullopt;
+            (arg == "--add" ? result.added : result.dropped).push_back(args[++i]);
+        } else if (arg.starts_with("--")) {
+            return std::nullopt;
+        } else {
+            result.positional.push_back(arg);
+        }
+    }
+    if (result.positional.size() != 2) return std::nullopt;
+    return result;
+}
+
+std::vector<std::string> wordsOfAll(const std::vector<std::string>& files) {
+    std::vector<std::string> words;
+    for (const auto& file : files) {
+        std::vector<std::string> more = readGameWords(file);
+        words.insert(words.end(), more.begin(), more.end());
+    }
+    return words;
 }
 
 }  // namespace
@@ -30,14 +68,19 @@ int runWordlists(const std::vector<std::string>& args, std::ostream& out, std::o
         printUsage(out);
         return 0;
     }
-    if (args.size() != 2) {
+    std::optional<Arguments> arguments = parsed(args);
+    if (!arguments) {
         printUsage(err);
         return kUsageError;
     }
+    const std::string& source = arguments->positional[0];
     try {
-        std::vector<std::string> words = readGameWords(args[0]);
-        if (words.empty()) throw WordListError(args[0] + ": no usable words");
-        WrittenCounts counts = writeWordFiles(words, args[1]);
+        // Every list is read before anything is written, so a bad one leaves DIR as it was.
+        std::vector<std::string> words = readGameWords(source);
+        if (words.empty()) throw WordListError(source + ": no usable words");
+        words = withChanges(std::move(words), wordsOfAll(arguments->added), wordsOfAll(arguments->dropped));
+        if (words.empty()) throw WordListError("no words are left after --drop");
+        WrittenCounts counts = writeWordFiles(words, arguments->positional[1]);
         out << "wordlists: " << counts.words << " words in " << kDictionaryFile << ", " << counts.eightLetterWords
             << " in " << kEightLetterFile << "\n";
         return 0;

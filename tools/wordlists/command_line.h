@@ -1,5 +1,5 @@
 #pragma once
-// The wordlists command: wordlists SOURCE DIR, or --help.
+// The wordlists command: wordlists SOURCE DIR [--add FILE]... [--drop FILE]..., or --help.
 
 #include <ostream>
 #include <string>

@@ -87,6 +87,11 @@ bool byLengthThenBytes(const std::string& a, const std::string& b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
+void sortOnce(std::vector<std::string>& words) {
+    std::sort(words.begin(), words.end(), byLengthThenBytes);
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+}
+
 }  // namespace
 
 std::optional<std::string> gameWord(std::string_view utf8Entry) {
@@ -118,8 +123,7 @@ std::vector<std::string> gameWordsOf(std::string_view utf8Text, const std::strin
         if (!entry) continue;
         if (auto word = gameWord(*entry)) words.push_back(std::move(*word));
     }
-    std::sort(words.begin(), words.end(), byLengthThenBytes);
-    words.erase(std::unique(words.begin(), words.end()), words.end());
+    sortOnce(words);
     return words;
 }
 
@@ -131,6 +135,18 @@ std::vector<std::string> readGameWords(const std::filesystem::path& source) {
     if (!in) throw WordListError("cannot read " + source.string() + ": " + std::strerror(errno));
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return gameWordsOf(text, source.string());
+}
+
+std::vector<std::string> withChanges(std::vector<std::string> words, const std::vector<std::string>& added,
+                                     const std::vector<std::string>& dropped) {
+    words.insert(words.end(), added.begin(), added.end());
+    sortOnce(words);
+    std::vector<std::string> gone = dropped;
+    sortOnce(gone);
+    std::erase_if(words, [&gone](const std::string& word) {
+        return std::binary_search(gone.begin(), gone.end(), word, byLengthThenBytes);
+    });
+    return words;
 }
 
 }  // namespace wordlists
