@@ -37,9 +37,10 @@ configure_and_build() {
 # dictionary with the committed corrections in words/. A stamp beside them records the
 # recipe (a checksum of every input) and the files it made, so that files of an older
 # recipe are made again, while files a player has since written there are left alone.
+#   prepare_word_lists DIR [WORDLISTS_TOOL]
 prepare_word_lists() {
   local dir=$1
-  local tool=build/tools/wordlists/wordlists
+  local tool=${2:-build/tools/wordlists/wordlists}
   local source=/usr/share/hunspell/ru_RU.dic
   local stamp="$dir/.wordlists-stamp"
   local files=("$dir/MORVIKD6.TXT" "$dir/MORVI6_2.TXT")
