@@ -13,6 +13,7 @@
 #include "board/board.h"
 #include "board/state.h"
 #include "dictionary/matching.h"
+#include "dictionary/word_match.h"
 #include "dictionary/prefilter.h"
 #include "dictionary/word_files.h"
 #include "ui/headless_form.h"

@@ -7,6 +7,8 @@ State::State(const ProgramSettings& programSettings, FormServices services)
       Label1(services.label),
       StringGrid1(services.stringGrid),
       host(services.host),
+      view(services.view),
+      searches(services.searches),
       DistinctPatternList(programSettings.distinctSlots),
       FoundList(programSettings.foundSlots),
       collectedList(programSettings.collectedSlots) {}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/form_services.h"
 #include "board/program_settings.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -50,15 +51,6 @@ inline constexpr std::string_view kEmptyDistinct = "22222";
 inline constexpr std::string_view kRepeatedPattern = "999";
 inline constexpr std::string_view kDiscardedWalk = "88888888";
 
-// The windows' drawing surface and controls, as the engine sees them.
-struct FormServices {
-    Canvas& canvas;
-    Memo& memo;
-    Label& label;
-    StringGrid& stringGrid;
-    Host& host;
-};
-
 struct State {
     State(const ProgramSettings& programSettings, FormServices services);
 
@@ -68,6 +60,8 @@ struct State {
     Label& Label1;
     StringGrid& StringGrid1;
     Host& host;
+    View& view;
+    SearchCommands searches;
 
     // Game state
     Grid7 Board;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dictionary/matching.h"
+#include "dictionary/word_match.h"
 #include "platform/cp1251.h"
 
 namespace {
@@ -17,10 +17,6 @@ std::uint64_t pack(std::string_view text, int length) {
 }
 
 std::uint64_t masked(std::uint64_t key, int position) { return key & ~(std::uint64_t{0xFF} << (8 * (position - 1))); }
-
-bool hasBlankWithin(std::string_view pattern, int length) {
-    return pattern.substr(0, static_cast<std::size_t>(length)).find(' ') != std::string_view::npos;
-}
 
 }  // namespace
 
@@ -41,7 +37,7 @@ CandidateIndex::CandidateIndex(std::vector<std::string_view> patterns, int lengt
             unfiled_.push_back(j);
             continue;
         }
-        if (!hasBlankWithin(pattern, length_)) continue;  // never fits any word
+        if (!hasBlank(pattern, length_)) continue;  // never fits any word
         const std::uint64_t key = pack(pattern, length_);
         for (int position = 1; position <= length_; ++position) file(j, position, masked(key, position));
     }

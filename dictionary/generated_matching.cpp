@@ -6,6 +6,7 @@
 #include "board/state.h"
 #include "dictionary/candidate_index.h"
 #include "dictionary/matching.h"
+#include "dictionary/word_match.h"
 #include "dictionary/matching_progress.h"
 #include "dictionary/prefilter.h"
 #include "dictionary/results.h"
@@ -46,7 +47,7 @@ void cycle5(State& s) {
         // filtered one, so the shown percentage is stretched.
         showMatchingProgress(s, 2.1L);
     }
-    drawProgressText(s, "100%  ");
+    s.view.showProgress(s, "100%  ");
     s.wordReader.close();
     s.wordReader.assign(std::string(kEightLetterFile));
 }

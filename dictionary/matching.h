@@ -12,13 +12,6 @@ void cycle1(State& s);  // marks repeated patterns "999", packs the distinct one
 void cycle2(State& s);  // adds the reversed patterns and records every fitting word in FoundList
 void cycle4(State& s);  // copies FoundList slots 1 to foundCount into PatternList
 
-// Position (1-based) of the one letter of word that the pattern leaves blank, or 0 when
-// the word does not fit the pattern over length characters.
-int matchWord(std::string_view word, std::string_view pattern, int length);
-
-// The word with the letter at position (1-based) turned to lower case: the letter to place.
-Word8 markedWord(std::string_view word, int position);
-
 // Appends a marked word to FoundList. A full list takes no more words: foundCount stays
 // the number of words stored, and false is returned.
 bool recordFoundWord(State& s, const Word8& marked);

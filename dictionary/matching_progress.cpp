@@ -10,8 +10,6 @@
 namespace {
 
 constexpr std::array<long double, 7> kMilestones = {15, 30, 45, 60, 75, 90, 100};
-// The size of the window's other texts, restored after the smaller progress text.
-constexpr int kFontSizeAfterProgress = 18;
 
 }  // namespace
 
@@ -25,11 +23,6 @@ void showMatchingProgress(State& s, long double shownScale) {
     if (std::find(kMilestones.begin(), kMilestones.end(), milestone) == kMilestones.end()) return;
     // At a milestone the percentage is at most 100, so the shown number is small.
     s.progressText = std::to_string(static_cast<long long>(std::trunc(percent * shownScale)) + 1);
-    drawProgressText(s, s.progressText + "%  ");
+    s.view.showProgress(s, s.progressText + "%  ");
 }
 
-void drawProgressText(State& s, std::string_view text) {
-    s.canvas.font.size = s.settings.progressFontSize;
-    s.canvas.textOut(s.settings.progressX, s.settings.progressY, text);
-    s.canvas.font.size = kFontSizeAfterProgress;
-}

@@ -6,12 +6,10 @@
 #include "board/board.h"
 #include "board/state.h"
 #include "dictionary/matching.h"
-#include "dictionary/matching_progress.h"
 #include "dictionary/results.h"
 #include "search/catalogues.h"
 #include "search/path_template.h"
 #include "search/trace.h"
-#include "ui/form.h"
 
 namespace {
 
@@ -70,7 +68,7 @@ void drawProgress(State& s) {
     const long double x = 8 * s.sweepRow + s.sweepCol - 7;
     const auto percent = static_cast<long long>(std::trunc(((x / 49.0L) * 100.0L + 12.0L) / 1.07L));
     s.progressText = std::to_string(percent);
-    drawProgressText(s, s.progressText + "%  ");
+    s.view.showProgress(s, s.progressText + "%  ");
 }
 
 }  // namespace
@@ -86,7 +84,7 @@ void pered(State& s) {
 
 void start(State& s) {
     const bool octoseek = s.settings.isOctoseek();
-    if (octoseek) vidw2(s);
+    if (octoseek) s.view.redrawAll(s);
     s.foundCount = 0;
     if (!octoseek) s.sevenMode = s.lengthSetting == 7;
     pered(s);

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr const char* kLucida = "lucida console";
+// The size of the window's other texts, restored after the progress text.
+constexpr int kFontSizeAfterProgress = 18;
 
 struct Point {
     int x, y;
@@ -33,7 +35,7 @@ void polyline(Canvas& canvas, std::initializer_list<Point> points) {
 void drawProgress(State& s) {
     s.canvas.font.name = kLucida;
     setFont(s.canvas, s.settings.progressFontSize, true, Color::White, Color::Green);
-    s.canvas.textOut(s.settings.progressX, s.settings.progressY, s.progressText + "%  ");
+    drawProgressText(s, s.progressText + "%  ");
 }
 
 // The grid: teal backgrounds on both sides of every letter, the letters, then the cursor.
@@ -181,6 +183,12 @@ void drawOctoseek(State& s) {
 }
 
 }  // namespace
+
+void drawProgressText(State& s, std::string_view text) {
+    s.canvas.font.size = s.settings.progressFontSize;
+    s.canvas.textOut(s.settings.progressX, s.settings.progressY, text);
+    s.canvas.font.size = kFontSizeAfterProgress;
+}
 
 void vidw2(State& s) {
     if (s.settings.isGridsolve())

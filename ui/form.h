@@ -2,6 +2,8 @@
 // The form's event handlers and its drawing, in plain C++ on the engine's state. The Qt
 // window (ui/qt) and the batch mode translate their events into these calls.
 
+#include <string_view>
+
 struct State;
 
 enum class MouseButton { Left, Right, Middle };
@@ -25,3 +27,7 @@ void FormMouseDown(State& s, MouseButton button, int x, int y);
 
 // Draws the whole window picture from the state.
 void vidw2(State& s);
+
+// Writes a progress text in the program's progress field, in its progress size, and
+// leaves the canvas at size 18, the size the searches' other texts use.
+void drawProgressText(State& s, std::string_view text);

@@ -5,6 +5,7 @@
 #include "board/state.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "ui/form_services.h"
 
 class DiscardingCanvas : public Canvas {
 public:
@@ -21,7 +22,7 @@ public:
 };
 
 struct HeadlessForm {
-    explicit HeadlessForm(const ProgramSettings& settings) : state(settings, FormServices{canvas, memo, label, grid, host}) {
+    explicit HeadlessForm(const ProgramSettings& settings) : state(settings, FormServices{canvas, memo, label, grid, host, formView(), standardSearches()}) {
         memo.addLine("Memo1");  // the controls' texts before the form is created
     }
     HeadlessForm(const HeadlessForm&) = delete;

@@ -98,11 +98,11 @@ void octoseekMouseDown(State& s, MouseButton button, int x, int y) {
     const bool secondRow = between(226 + gap, y, 269 + gap);
     // Tested in this order: where the plus and minus buttons overlap, minus wins.
     if (secondRow && between(154, x, 215)) {
-        runSearch(s, searchCommands().wordTracer);
+        runSearch(s, s.searches.wordTracer);
     } else if (secondRow && between(64, x, 160)) {
-        runSearch(s, searchCommands().generatedPaths);
+        runSearch(s, s.searches.generatedPaths);
     } else if (secondRow && between(4, x, 69)) {
-        runSearch(s, searchCommands().sweep);
+        runSearch(s, s.searches.sweep);
     } else if (between(5, x, 65) && between(226, y, 266)) {
         s.host.endProgram();
     } else if (between(65, x, 273) && between(226, y, 269)) {

@@ -1,16 +1,31 @@
 #include "ui/search_commands.h"
 
 #include "board/board.h"
+#include "board/state.h"
 #include "octo/generated_paths.h"
 #include "octo/word_tracer.h"
 #include "search/sweep.h"
+#include "ui/form.h"
+#include "ui/form_services.h"
 
-SearchCommands& searchCommands() {
-    static SearchCommands commands{start, nnproc, minus8};
-    return commands;
+namespace {
+
+class FormView : public View {
+public:
+    void redrawAll(State& s) override { vidw2(s); }
+    void showProgress(State& s, std::string_view text) override { drawProgressText(s, text); }
+};
+
+}  // namespace
+
+View& formView() {
+    static FormView view;
+    return view;
 }
+
+SearchCommands standardSearches() { return {start, nnproc, minus8}; }
 
 void saveBoardAndSweep(State& s) {
     reshet(s);
-    searchCommands().sweep(s);
+    s.searches.sweep(s);
 }

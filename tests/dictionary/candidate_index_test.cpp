@@ -7,6 +7,7 @@
 
 #include "dictionary/candidate_index.h"
 #include "dictionary/matching.h"
+#include "dictionary/word_match.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "dictionary/matching.h"
+#include "dictionary/word_match.h"
 #include "tests/dictionary/dictionary_test_support.h"
 #include "tests/support/io_error.h"
 #include "tests/support/temp_dir.h"

@@ -16,7 +16,6 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_state.h"
 #include "ui/form.h"
-#include "ui/search_commands.h"
 
 // One search started by a handler, with what was true when it started.
 struct SearchCall {
@@ -25,18 +24,18 @@ struct SearchCall {
     std::string boardFileBytes;  // the board file's contents then ("" when there was none)
 };
 
-// Puts recorders in place of the searches for the life of the object.
+// Puts recorders in place of the searches of the forms made during the life of the object.
 class SearchRecorder {
 public:
-    SearchRecorder() : saved_(searchCommands()) {
+    SearchRecorder() : saved_(testSearchCommands()) {
         calls().clear();
-        searchCommands() = {
+        testSearchCommands() = {
             [](State& s) { record("start", s); },
             [](State& s) { record("nnproc", s); },
             [](State& s) { record("minus8", s); },
         };
     }
-    ~SearchRecorder() { searchCommands() = saved_; }
+    ~SearchRecorder() { testSearchCommands() = saved_; }
     SearchRecorder(const SearchRecorder&) = delete;
     SearchRecorder& operator=(const SearchRecorder&) = delete;
 

@@ -8,15 +8,23 @@
 #include "board/board.h"
 #include "board/state.h"
 #include "platform/recording_canvas.h"
+#include "ui/form_services.h"
 
 struct CountingHost : Host {
     int endCount = 0;
     void endProgram() override { ++endCount; }
 };
 
+// The searches the forms made from now on start: the real ones unless a test has put
+// recorders in their place.
+inline SearchCommands& testSearchCommands() {
+    static SearchCommands commands = standardSearches();
+    return commands;
+}
+
 struct TestForm {
     explicit TestForm(const ProgramSettings& settings)
-        : state(settings, FormServices{canvas, memo, label, grid, host}) {}
+        : state(settings, FormServices{canvas, memo, label, grid, host, formView(), testSearchCommands()}) {}
     RecordingCanvas canvas;
     TextMemo memo;
     TextLabel label{"Label1"};

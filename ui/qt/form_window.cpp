@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "ui/form.h"
+#include "ui/form_services.h"
 #include "ui/qt/font_resolution.h"
 #include "ui/qt/key_translation.h"
 #include "ui/qt/octoseek_controls.h"
@@ -100,7 +101,7 @@ FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportErro
         stringGrid_ = std::make_unique<TextStringGrid>();
     }
     Host& host = *this;
-    state_ = std::make_unique<State>(settings, FormServices{canvas_, *memo_, *label_, *stringGrid_, host});
+    state_ = std::make_unique<State>(settings, FormServices{canvas_, *memo_, *label_, *stringGrid_, host, formView(), standardSearches()});
     dispatch([this] { FormCreate(*state_); });
 }
 
