@@ -75,7 +75,7 @@ void prefilter(benchmark::State& bench) {
     if (firstWordFolder() == nullptr) return bench.SkipWithError("no word list");
     BenchForm form(bench.range(0) == 0 ? octoseekSettings() : gridsolveSettings());
     State& s = form.state;
-    if (s.settings.isGridsolve()) s.lengthSetting = static_cast<int>(bench.range(0));
+    if (s.settings.choosesLength) s.lengthSetting = static_cast<int>(bench.range(0));
     for (auto _ : bench) cycle7(s);
     s.wordReader.close();
 }

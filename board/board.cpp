@@ -17,16 +17,14 @@ void newgame(State& s) {
     s.cursorRow = 2;
     s.cursorCol = 2;
     s.distinctCount = 0;
-    if (s.settings.isGridsolve()) {
-        s.pickPending = false;
-        s.pickedLetter = '?';
-    }
+    s.pickPending = false;
+    s.pickedLetter = '?';
     s.PathTemplate.row(1) = kBorderRow;
     s.PathTemplate.row(7) = kBorderRow;
     s.progressText = std::string("0");  // a plain literal assignment trips a false -Wrestrict in GCC 12
     s.screenShiftX = 60;
     s.screenShiftY = 90;
-    if (s.settings.isOctoseek()) s.buttonRowGap = 50;
+    s.buttonRowGap = 50;
 }
 
 void reshet(State& s) {

@@ -109,24 +109,25 @@ void cycle1(State& s) {
 }
 
 void cycle2(State& s) {
-    const int length = s.settings.isOctoseek() ? kEightLetters : s.pathLength;
+    const int length = s.settings.choosesLength ? s.pathLength : kEightLetters;
     addReversedPatterns(s, length);
-    if (s.settings.isGridsolve() && usesPrefilter(s.lengthSetting)) cycle7(s);
-    if (s.settings.isOctoseek()) s.listLineNo = 0;
+    if (s.settings.choosesLength && usesPrefilter(s.lengthSetting)) cycle7(s);
+    const bool showsProgress = s.settings.showsMatchingProgress;
+    if (showsProgress) s.listLineNo = 0;
 
     CandidateIndex candidates(candidatePatterns(s), length);
     LengthScan scan(s.wordReader, length);
     while (auto word = scan.next()) {
         candidates.forEachMatch(*word, [&](int, int p) { recordFoundWord(s, markedWord(*word, p)); });
-        if (s.settings.isOctoseek()) {
+        if (showsProgress) {
             s.listLineNo = scan.linesRead();
             showMatchingProgress(s);
         }
     }
-    if (s.settings.isOctoseek()) {
-        s.listLineNo = scan.linesRead();
-        // The reader stays open; the next pass reopens it from the start.
-    } else {
+    if (showsProgress) s.listLineNo = scan.linesRead();
+    if (s.settings.choosesLength) {
+        // Left assigned to the dictionary for the next search; the eight-letter file
+        // stays open, and the next pass reopens it from the start.
         s.wordReader.close();
         s.wordReader.assign(std::string(kDictionaryFile));
     }

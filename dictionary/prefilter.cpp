@@ -78,7 +78,7 @@ void fillBoardPool(State& s) {
 }  // namespace
 
 void cycle7(State& s) {
-    const bool gridsolve = s.settings.isGridsolve();
+    const bool gridsolve = s.settings.choosesLength;
     const int length = gridsolve ? s.lengthSetting : kEightLetters;
     const std::string sourceFile(gridsolve ? kDictionaryFile : kEightLetterFile);
     const std::string filteredFile(s.settings.filteredFile);

@@ -17,7 +17,7 @@ void clearResultArea(State& s) {
     s.canvas.font.color = Color::White;
     s.canvas.brushColor = Color::Green;
     s.canvas.penColor = Color::Green;
-    if (s.settings.isGridsolve())
+    if (!s.settings.listsInMemo())
         s.canvas.rectangle(350 - s.screenShiftX, 0, 900 - s.screenShiftX, 900);
     else
         s.canvas.rectangle(227, 0, 900, 900);
@@ -33,7 +33,7 @@ void collectDistinctWords(State& s) {
 }
 
 void showWord(State& s, int entry, const Word8& word) {
-    if (s.settings.isGridsolve()) {
+    if (!s.settings.listsInMemo()) {
         ResultPosition at = resultPosition(s, entry);
         s.canvas.textOut(at.x, at.y, word.view());
     } else {
@@ -50,13 +50,13 @@ void cycle3(State& s) {
     s.canvas.font.name = "courier new";
     s.canvas.font.size = 16;
     s.canvas.brushColor = Color::White;
-    if (s.settings.isGridsolve())
+    if (!s.settings.listsInMemo())
         s.canvas.font.color = Color::Red;
     else
         s.Memo1.clear();
 
     // Set before drawing: the words drawn now take this search's column width.
-    if (s.settings.isGridsolve()) s.shownLength = s.lengthSetting;
+    if (!s.settings.listsInMemo()) s.shownLength = s.lengthSetting;
     s.shownCount = 0;
     for (int j = 1; j <= s.distinctCount && s.PatternList.contains(s.shownCount + 1); ++j) {
         ++s.shownCount;
@@ -65,7 +65,7 @@ void cycle3(State& s) {
     }
 
     if (s.shownCount == 0) {
-        if (s.settings.isGridsolve()) {
+        if (!s.settings.listsInMemo()) {
             ResultPosition at = emptyResultPosition(s);
             s.canvas.textOut(at.x, at.y, kEmptyResult);
         } else {

@@ -70,7 +70,7 @@ void countEightLetterFile(State& s) {
 }  // namespace
 
 void loadWordFiles(State& s) {
-    if (s.settings.isGridsolve()) {
+    if (s.settings.wordFilePass == WordFilePass::ScanDictionary) {
         scanDictionaryStart(s);
     } else {
         loadDictionary(s);

@@ -38,7 +38,7 @@ void tut7(State& s) { loadMarkingLast(s, sevenCellShapes, 1, sevenCellShapes.siz
 constexpr int kFirstShapeOfSecondHalf = 256;
 
 void tut8_1(State& s) {
-    if (s.settings.isGridsolve())
+    if (!s.settings.allEightCellShapes)
         loadMarkingLast(s, gridsolveEightCellShapes, 1, gridsolveEightCellShapes.size());
     else
         loadShape(s, octoseekEightCellShapes, 1, kFirstShapeOfSecondHalf - 1);
@@ -46,6 +46,6 @@ void tut8_1(State& s) {
 
 // gridsolve's eight-cell catalogue is all in tut8_1; there this writes nothing.
 void tut8_2(State& s) {
-    if (s.settings.isOctoseek())
+    if (s.settings.allEightCellShapes)
         loadMarkingLast(s, octoseekEightCellShapes, kFirstShapeOfSecondHalf, octoseekEightCellShapes.size());
 }

@@ -18,12 +18,12 @@ struct LengthParameters {
     void (*catalogue)(State&);
 };
 
-// gridsolve's rows for lengthSetting 2 to 8.
+// The rows for lengthSetting 2 to 8, where the player chooses the length.
 constexpr LengthParameters kGridsolveLengths[] = {
     {2, 2, 1, 999, tver4},  {3, 4, 2, 999, tver3},  {4, 7, 3, 999, tver2},     {5, 9, 4, 999, tut5},
     {6, 50, 5, 999, tut6}, {7, 91, 6, 999, tut7}, {8, 227, 7, 1999, tut8_1},
 };
-constexpr LengthParameters kOctoseekLength = {8, 475, 7, 1999, nullptr};
+constexpr LengthParameters kEightLetterRow = {8, 475, 7, 1999, nullptr};
 
 const LengthParameters* gridsolveRow(int lengthSetting) {
     return lengthSetting >= 2 && lengthSetting <= 8 ? &kGridsolveLengths[lengthSetting - 2] : nullptr;
@@ -31,7 +31,7 @@ const LengthParameters* gridsolveRow(int lengthSetting) {
 
 // Writes shape s.shapeIndex into the template; a length without a catalogue writes nothing.
 void loadShape(State& s) {
-    if (s.settings.isOctoseek()) {
+    if (!s.settings.choosesLength) {
         if (s.shapeIndex < 256)
             tut8_1(s);
         else
@@ -43,7 +43,7 @@ void loadShape(State& s) {
 
 bool qualifies(const State& s) {
     char cell = s.Board.cell(s.sweepRow, s.sweepCol);
-    if (s.settings.isOctoseek() || s.sevenMode) return holdsLetter(cell);
+    if (!s.settings.choosesLength || s.sevenMode) return holdsLetter(cell);
     if (cell == '+') return false;
     const int r = s.sweepRow, c = s.sweepCol;
     return holdsLetter(s.Board.cell(r - 1, c)) || holdsLetter(s.Board.cell(r + 1, c)) ||
@@ -74,7 +74,7 @@ void drawProgress(State& s) {
 }  // namespace
 
 void pered(State& s) {
-    const LengthParameters* row = s.settings.isOctoseek() ? &kOctoseekLength : gridsolveRow(s.lengthSetting);
+    const LengthParameters* row = s.settings.choosesLength ? gridsolveRow(s.lengthSetting) : &kEightLetterRow;
     if (row == nullptr) return;  // no row for this setting: the previous parameters stay
     s.pathLength = row->pathLength;
     s.shapeCount = row->shapeCount;
@@ -83,10 +83,10 @@ void pered(State& s) {
 }
 
 void start(State& s) {
-    const bool octoseek = s.settings.isOctoseek();
-    if (octoseek) s.view.redrawAll(s);
+    const bool choosesLength = s.settings.choosesLength;
+    if (s.settings.redrawsBeforeSweep) s.view.redrawAll(s);
     s.foundCount = 0;
-    if (!octoseek) s.sevenMode = s.lengthSetting == 7;
+    if (choosesLength) s.sevenMode = s.lengthSetting == 7;
     pered(s);
     s.PathTemplate.row(1) = "+++++++";
     s.PathTemplate.row(7) = "+++++++";
@@ -99,13 +99,13 @@ void start(State& s) {
     s.canvas.font.bold = true;
     s.canvas.font.color = Color::White;
     s.canvas.brushColor = Color::Green;
-    if (!octoseek) s.canvas.font.size = 18;
+    if (choosesLength) s.canvas.font.size = 18;
 
     // A gridsolve setting without a catalogue (9, left by the board hand-over) runs the
     // loop and its progress but places nothing and matches nothing: the result is empty.
-    const bool searches = octoseek || gridsolveRow(s.lengthSetting) != nullptr;
+    const bool searches = !choosesLength || gridsolveRow(s.lengthSetting) != nullptr;
     // gridsolve outside sevenMode matches each cell's patterns before the next cell.
-    const bool matchPerCell = !octoseek && !s.sevenMode;
+    const bool matchPerCell = choosesLength && !s.sevenMode;
     bool processedPrevious = false;
     for (;;) {
         drawProgress(s);

@@ -68,7 +68,7 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
             options.version = true;
         } else if (arg == "--batch") {
             options.batch = true;
-        } else if (settings.isGridsolve() && isOption(arg, "--length")) {
+        } else if (settings.choosesLength && isOption(arg, "--length")) {
             if (!takeValue(args, i, "--length", value, error)) return std::nullopt;
             int length = 0;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
@@ -78,7 +78,7 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
             }
             options.length = length;
             needsBatch = true;
-        } else if (settings.isOctoseek() && isOption(arg, "--search")) {
+        } else if (!settings.choosesLength && isOption(arg, "--search")) {
             if (!takeValue(args, i, "--search", value, error)) return std::nullopt;
             if (value != "sweep" && value != "generated" && value != "trace") {
                 error = "--search takes sweep, generated or trace, not '" + value + "'";
@@ -109,9 +109,9 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
 }
 
 std::string usageText(const ProgramSettings& settings) {
-    const std::string name = settings.isGridsolve() ? "gridsolve" : "octoseek";
+    const std::string name(settings.name);
     std::string text = "Usage: " + name + " [--batch";
-    if (settings.isGridsolve())
+    if (settings.choosesLength)
         text += " [--length N]";
     else
         text += " [--search sweep|generated|trace]";
@@ -120,7 +120,7 @@ std::string usageText(const ProgramSettings& settings) {
     text += "Without options the window opens. The word files and the board file are read and\n"
             "written in the current directory.\n\n";
     text += "  --batch            search without a window and print the result list\n";
-    if (settings.isGridsolve())
+    if (settings.choosesLength)
         text += "  --length N         the word length, 2 to 8 (default 5)\n";
     else
         text += "  --search KIND      sweep (default), generated or trace\n";
@@ -132,7 +132,7 @@ std::string usageText(const ProgramSettings& settings) {
 }
 
 std::string versionText(const ProgramSettings& settings) {
-    return std::string(settings.isGridsolve() ? "gridsolve " : "octoseek ") + std::string(settings.version) + "\n";
+    return std::string(settings.name) + " " + std::string(settings.version) + "\n";
 }
 
 void runBatchAction(State& s, const CommandLine& options) {
@@ -140,7 +140,7 @@ void runBatchAction(State& s, const CommandLine& options) {
         loadBoardFrom(s, options.boardFile);
         vidw2(s);
     }
-    if (s.settings.isGridsolve()) {
+    if (s.settings.choosesLength) {
         // What the keys do: the digit chooses the length, Space saves the board and sweeps.
         FormKeyDown(s, VirtualKey::Digit0 + options.length);
         FormKeyDown(s, VirtualKey::Space);
@@ -176,7 +176,7 @@ int printResults(const State& s) {
 
 std::vector<std::string> resultLines(const State& s) {
     std::vector<std::string> lines;
-    if (s.settings.isOctoseek()) {
+    if (s.settings.listsInMemo()) {
         for (int i = 0; i < s.Memo1.lineCount(); ++i) lines.push_back(s.Memo1.line(i));
     } else if (s.shownCount == 0) {
         lines.emplace_back(kEmptyResult);

@@ -52,7 +52,7 @@ void drawGrid(State& s) {
 void drawCredits(State& s, Point first, Point second) {
     setFont(s.canvas, 11, false, Color::White, Color::Green);
     s.canvas.textOut(first.x, first.y, std::string(s.settings.title) + " " + std::string(s.settings.version));
-    s.canvas.textOut(second.x, second.y, s.settings.isGridsolve() ? "Arrows, letters, 2-8, Space" : "8, +, -: three searches");
+    s.canvas.textOut(second.x, second.y, s.settings.keysHint);
 }
 
 // " А Б В Г Д Е Ж З " for the first key row, and so on.
@@ -191,7 +191,7 @@ void drawProgressText(State& s, std::string_view text) {
 }
 
 void vidw2(State& s) {
-    if (s.settings.isGridsolve())
+    if (s.settings.layout == FormLayout::LengthColumn)
         drawGridsolve(s);
     else
         drawOctoseek(s);

@@ -12,7 +12,7 @@ void FormCreate(State& s) {
     newgame(s);
     // A missing word file raises here: the rest is skipped, the board is already set up.
     loadWordFiles(s);
-    if (s.settings.isOctoseek()) {
+    if (s.settings.listsInMemo()) {
         s.Memo1.clear();
         s.Memo1.addLine("\xCF\xF3\xF1\xF2\xEE....");  // Пусто....
         s.Label1.setCaption("Start");

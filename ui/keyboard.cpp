@@ -25,7 +25,7 @@ void FormKeyDown(State& s, int key) {
     // The cursor mark comes off first: the command may move the cursor or redraw everything.
     drawCursorCell(s, CellStyle::Normal);
 
-    if (s.settings.isGridsolve() && isLengthKey(key)) {
+    if (s.settings.choosesLength && isLengthKey(key)) {
         if (key == VirtualKey::Digit0) {
             s.lengthSetting = kHandOverSetting;
             reshet(s);
@@ -44,7 +44,7 @@ void FormKeyDown(State& s, int key) {
             s.host.endProgram();
             return;
         case VirtualKey::Space:
-            if (s.settings.isGridsolve()) saveBoardAndSweep(s);
+            if (s.settings.choosesLength) saveBoardAndSweep(s);
             break;
         case VirtualKey::Left:
             s.cursorCol = stepWrapped(s.cursorCol, -1);
@@ -66,7 +66,7 @@ void FormKeyDown(State& s, int key) {
 
 void FormKeyPress(State& s, unsigned char key) {
     // Typing cancels the placing of a letter picked on the on-screen keyboard.
-    if (s.settings.isGridsolve()) s.pickPending = false;
+    s.pickPending = false;
     const char letter = letterForKey(key);
     if (letter == 0) return;
     drawCursorCell(s, CellStyle::Normal);

@@ -124,7 +124,7 @@ void octoseekMouseDown(State& s, MouseButton button, int x, int y) {
 }  // namespace
 
 void FormMouseDown(State& s, MouseButton button, int x, int y) {
-    if (s.settings.isGridsolve())
+    if (s.settings.layout == FormLayout::LengthColumn)
         gridsolveMouseDown(s, button, x, y);
     else
         octoseekMouseDown(s, button, x, y);

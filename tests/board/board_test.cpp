@@ -24,7 +24,7 @@ TEST(Newgame, GivesBothProgramsTheirDefaults) {
         auto form = make();
         const State& s = form->state;
         EXPECT_EQ(boardRows(s), kDefaultRows);
-        EXPECT_EQ(s.lengthSetting, s.settings.isGridsolve() ? 5 : 8);
+        EXPECT_EQ(s.lengthSetting, s.settings.choosesLength ? 5 : 8);
         EXPECT_EQ(s.cursorRow, 2);
         EXPECT_EQ(s.cursorCol, 2);
         EXPECT_EQ(s.progressText, "0");

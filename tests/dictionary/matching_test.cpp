@@ -185,7 +185,7 @@ TEST(Cycle2, AFullFoundListTakesNoMoreWords) {
         s.Board.row(2) = "+\xC0\xC0\xC0\xC0\xC0+";
         s.Board.row(3) = "+\xC0\xC0\xC0\xC0\xC0+";
         s.listLineTotal = 3;
-        s.wordReader.assign(s.settings.isGridsolve() ? "MORVIKD6.TXT" : "MORVI6_2.TXT");
+        s.wordReader.assign(s.settings.choosesLength ? "MORVIKD6.TXT" : "MORVI6_2.TXT");
         cycle2(s);
         EXPECT_EQ(s.foundCount, slots);
         EXPECT_EQ(s.FoundList[slots], "\xC0\xC0\xC0\xC0\xC0\xC0\xC0\xE1");  // АААААААб

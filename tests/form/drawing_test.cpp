@@ -140,7 +140,7 @@ TEST(Vidw2, EmptyCursorCellIsAPurpleSquare) {
         s.cursorRow = 5;
         s.cursorCol = 4;  // the blank of "ГО ОС"
         vidw2(s);
-        const int y = s.settings.isGridsolve() ? 225 : 135;
+        const int y = s.settings.choosesLength ? 225 : 135;
         const CanvasOp* cell = form->canvas.lastTextAt(98, y);
         ASSERT_NE(cell, nullptr);
         expectTextOp(*cell, {98, y, " ", kCursorCell}, std::string(s.settings.title));

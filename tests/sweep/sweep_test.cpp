@@ -55,10 +55,10 @@ TEST(Sweep, DrawsTheSameThirtyOneProgressValuesWhateverTheGridHolds) {
             dir.write("MORVI6_2.TXT", "");
             auto form = make();
             State& s = form->state;
-            s.wordReader.assign(std::string(s.settings.isGridsolve() ? kDictionaryFile : kEightLetterFile));
+            s.wordReader.assign(std::string(s.settings.choosesLength ? kDictionaryFile : kEightLetterFile));
             setBoard(s, *grid);
             start(s);
-            const bool octoseek = s.settings.isOctoseek();
+            const bool octoseek = !s.settings.choosesLength;
             const int x = octoseek ? 162 : 88, y = octoseek ? 238 : 325;
             auto drawn = textsAt(form->canvas, x, y);
             if (octoseek) drawn.erase(drawn.begin());  // the blank field of the redraw at the start

@@ -85,7 +85,7 @@ FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportErro
 
     auto changed = [this] { pictureChanged(); };
     canvas_.setDrawnCallback(changed);
-    if (settings.isOctoseek()) {
+    if (settings.listsInMemo()) {
         const OctoseekControls controls = createOctoseekControls(this);
         memoWidget_ = controls.memo;
         labelWidget_ = controls.label;

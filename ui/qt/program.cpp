@@ -17,11 +17,9 @@
 
 namespace {
 
-std::string programName(const ProgramSettings& settings) { return settings.isGridsolve() ? "gridsolve" : "octoseek"; }
-
 void setUpApplication(const ProgramSettings& settings) {
     const QString title = QString::fromUtf8(settings.title.data(), static_cast<qsizetype>(settings.title.size()));
-    const QString name = QString::fromStdString(programName(settings));
+    const QString name = QString::fromUtf8(settings.name.data(), static_cast<qsizetype>(settings.name.size()));
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setApplicationVersion(
         QString::fromUtf8(settings.version.data(), static_cast<qsizetype>(settings.version.size())));
@@ -39,7 +37,7 @@ bool displayAvailable() {
 
 int runWindow(const ProgramSettings& settings, int argc, char** argv) {
     if (!displayAvailable()) {
-        std::cerr << programName(settings) << ": no display to open the window on; --batch searches without one\n";
+        std::cerr << settings.name << ": no display to open the window on; --batch searches without one\n";
         return 1;
     }
     QApplication app(argc, argv);
@@ -107,7 +105,9 @@ int runProgram(const ProgramSettings& settings, int argc, char** argv) {
     std::string error;
     const std::optional<CommandLine> options = parseCommandLine(settings, args, error);
     if (!options) {
-        std::cerr << programName(settings) << ": " << terminalText(error) << "\n\n" << usageText(settings);
+        std::cerr << settings.name << ": " << terminalText(error) << "
+
+" << usageText(settings);
         return 2;
     }
     if (options->help) {
