@@ -58,8 +58,8 @@ void gridsolveCellMatching(benchmark::State& bench) {
     BenchForm form(gridsolveSettings());
     State& s = form.state;
     loadWordFiles(s);
-    s.lengthSetting = s.pathLength = length;
-    s.patternScanLimit = length == 8 ? 1999 : 999;
+    s.lengthSetting = s.sweep.pathLength = length;
+    s.sweep.patternScanLimit = length == 8 ? 1999 : 999;
     const std::vector<Word8> patterns = boardPatterns(s, length, length == 8 ? 600 : 150);
     for (auto _ : bench) {
         for (std::size_t i = 0; i < patterns.size(); ++i) s.PatternList[static_cast<long long>(i) + 1] = patterns[i];
@@ -86,7 +86,7 @@ BENCHMARK(prefilter)->Arg(0)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->Use
 void duplicateRemoval(benchmark::State& bench) {
     BenchForm form(octoseekSettings());
     State& s = form.state;
-    s.patternScanLimit = 1999;
+    s.sweep.patternScanLimit = 1999;
     const std::vector<Word8> patterns = boardPatterns(s, 8, 1999);
     for (auto _ : bench) {
         for (std::size_t i = 0; i < patterns.size(); ++i) s.PatternList[static_cast<long long>(i) + 1] = patterns[i];

@@ -34,8 +34,8 @@ void registerSearches() {
             const std::string where = words.name + "/" + nameOf(board);
             benchmark::RegisterBenchmark(("octoseek/nnproc/" + where).c_str(), [&words, board](benchmark::State& b) {
                 runSearch(b, words, board, nnproc, [](benchmark::State& b, const State& s) {
-                    b.counters["walks"] = s.generatedCount;
-                    b.counters["hits"] = s.Memo1.lineCount();
+                    b.counters["walks"] = s.generated.generatedCount;
+                    b.counters["hits"] = s.Memo1->lineCount();
                 });
             })->Unit(benchmark::kMillisecond)->UseRealTime();
             // The walks alone, without the matching pass over the word file.
@@ -46,14 +46,14 @@ void registerSearches() {
                     keepDistinctWalks(s);
                 };
                 runSearch(b, words, board, walks, [](benchmark::State& b, const State& s) {
-                    b.counters["collected"] = s.collectedCount;
-                    b.counters["walks"] = s.generatedCount;
+                    b.counters["collected"] = s.generated.collectedCount;
+                    b.counters["walks"] = s.generated.generatedCount;
                 });
             })->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("octoseek/minus8/" + where).c_str(), [&words, board](benchmark::State& b) {
                 runSearch(b, words, board, minus8, [](benchmark::State& b, const State& s) {
                     b.counters["dictionary"] = static_cast<double>(s.Dictionary.size());
-                    b.counters["words"] = s.Memo1.lineCount();
+                    b.counters["words"] = s.Memo1->lineCount();
                 });
             })->Unit(benchmark::kMillisecond);
         }

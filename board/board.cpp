@@ -6,7 +6,6 @@ namespace {
 constexpr std::string_view kDefaultPosition[7] = {
     "+++++++", "+     +", "+\xCA\xCE\xD2\xC5\xD0+", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++",
 };  // rows 3 to 5: КОТЕР, СЛОВА, ГО ОС
-constexpr std::string_view kBorderRow = "+++++++";
 }  // namespace
 
 void newgame(State& s) {

@@ -11,4 +11,4 @@ State::State(const ProgramSettings& programSettings, FormServices services)
       searches(services.searches),
       DistinctPatternList(programSettings.distinctSlots),
       FoundList(programSettings.foundSlots),
-      collectedList(programSettings.collectedSlots) {}
+      generated(programSettings.collectedSlots) {}

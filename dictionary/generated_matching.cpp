@@ -26,9 +26,9 @@ bool recordHit(State& s, std::string_view word, int position) {
 }  // namespace
 
 void cycle5(State& s) {
-    s.Memo1.clear();
-    s.candidateCount = s.generatedCount;
-    s.pathLength = kWordLength;
+    s.Memo1->clear();
+    s.candidateCount = s.generated.generatedCount;
+    s.sweep.pathLength = kWordLength;
     s.foundCount = 0;
     cycle7(s);
     s.listLineNo = 1;
@@ -47,7 +47,7 @@ void cycle5(State& s) {
         // filtered one, so the shown percentage is stretched.
         showMatchingProgress(s, 2.1L);
     }
-    s.view.showProgress(s, "100%  ");
+    s.view->showProgress(s, "100%  ");
     s.wordReader.close();
     s.wordReader.assign(std::string(kEightLetterFile));
 }

@@ -89,8 +89,8 @@ bool usesPrefilter(int lengthSetting) { return lengthSetting >= 6 && lengthSetti
 }  // namespace
 
 void cycle1(State& s) {
-    s.patternCount = 0;
-    const int limit = static_cast<int>(std::min<long long>(s.patternScanLimit, static_cast<long long>(s.PatternList.size())));
+    s.tracing.patternCount = 0;
+    const int limit = static_cast<int>(std::min<long long>(s.sweep.patternScanLimit, static_cast<long long>(s.PatternList.size())));
     s.DistinctPatternList.fill(1, 1000, Word8(kEmptyDistinct));
     // A slot is repeated exactly when an earlier examined slot holds the same pattern,
     // so one pass in order both marks the repeats and packs the first occurrences.
@@ -109,7 +109,7 @@ void cycle1(State& s) {
 }
 
 void cycle2(State& s) {
-    const int length = s.settings.choosesLength ? s.pathLength : kEightLetters;
+    const int length = s.settings.choosesLength ? s.sweep.pathLength : kEightLetters;
     addReversedPatterns(s, length);
     if (s.settings.choosesLength && usesPrefilter(s.lengthSetting)) cycle7(s);
     const bool showsProgress = s.settings.showsMatchingProgress;

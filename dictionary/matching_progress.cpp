@@ -23,6 +23,6 @@ void showMatchingProgress(State& s, long double shownScale) {
     if (std::find(kMilestones.begin(), kMilestones.end(), milestone) == kMilestones.end()) return;
     // At a milestone the percentage is at most 100, so the shown number is small.
     s.progressText = std::to_string(static_cast<long long>(std::trunc(percent * shownScale)) + 1);
-    s.view.showProgress(s, s.progressText + "%  ");
+    s.view->showProgress(s, s.progressText + "%  ");
 }
 

@@ -32,7 +32,7 @@ std::size_t trimmedLength(std::string_view line) {
 class BoardLetterPairing {
 public:
     explicit BoardLetterPairing(const State& s) {
-        for (const auto& row : s.boardPool)
+        for (const auto& row : s.prefilter.boardPool)
             for (std::size_t c = 1; c <= row.capacity; ++c) ++boardCells_[static_cast<unsigned char>(row.at(c))];
     }
 
@@ -69,7 +69,7 @@ private:
 
 void fillBoardPool(State& s) {
     for (int r = 0; r < 5; ++r) {
-        auto& row = s.boardPool[static_cast<std::size_t>(r)];
+        auto& row = s.prefilter.boardPool[static_cast<std::size_t>(r)];
         row = std::string_view{};
         for (int c = 2; c <= 6; ++c) row.append(s.Board.cell(r + 2, c));
     }
@@ -85,8 +85,8 @@ void cycle7(State& s) {
 
     s.wordReader.assign(sourceFile);
     s.wordReader.reset();
-    s.filterWriter.assign(filteredFile);
-    s.filterWriter.rewrite();
+    s.prefilter.filterWriter.assign(filteredFile);
+    s.prefilter.filterWriter.rewrite();
 
     fillBoardPool(s);
     BoardLetterPairing pairing(s);
@@ -100,11 +100,11 @@ void cycle7(State& s) {
         }
         // A word passes when at most one of its letters has no cell of its own on the
         // board: the one letter the move places.
-        s.matchedLetters = pairing.pairedLetters(line, length);
-        if (s.matchedLetters >= length - 1) s.filterWriter.writeLine(line);
+        s.prefilter.matchedLetters = pairing.pairedLetters(line, length);
+        if (s.prefilter.matchedLetters >= length - 1) s.prefilter.filterWriter.writeLine(line);
     }
-    s.filterWriter.writeLine("");
-    s.filterWriter.close();
+    s.prefilter.filterWriter.writeLine("");
+    s.prefilter.filterWriter.close();
     s.wordReader.close();
 
     s.wordReader.assign(filteredFile);

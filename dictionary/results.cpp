@@ -13,15 +13,15 @@ constexpr int kPatternSlotsReset = 3000;
 
 // Paints the result area green, wiping the previous list.
 void clearResultArea(State& s) {
-    s.canvas.font.size = 20;
-    s.canvas.font.color = Color::White;
-    s.canvas.brushColor = Color::Green;
-    s.canvas.penColor = Color::Green;
+    s.canvas->font.size = 20;
+    s.canvas->font.color = Color::White;
+    s.canvas->brushColor = Color::Green;
+    s.canvas->penColor = Color::Green;
     if (!s.settings.listsInMemo())
-        s.canvas.rectangle(350 - s.screenShiftX, 0, 900 - s.screenShiftX, 900);
+        s.canvas->rectangle(350 - s.screenShiftX, 0, 900 - s.screenShiftX, 900);
     else
-        s.canvas.rectangle(227, 0, 900, 900);
-    s.canvas.penColor = Color::White;
+        s.canvas->rectangle(227, 0, 900, 900);
+    s.canvas->penColor = Color::White;
 }
 
 // Puts FoundList's first entries into PatternList and lets the duplicate removal keep
@@ -35,9 +35,9 @@ void collectDistinctWords(State& s) {
 void showWord(State& s, int entry, const Word8& word) {
     if (!s.settings.listsInMemo()) {
         ResultPosition at = resultPosition(s, entry);
-        s.canvas.textOut(at.x, at.y, word.view());
+        s.canvas->textOut(at.x, at.y, word.view());
     } else {
-        s.Memo1.addLine(word.view());
+        s.Memo1->addLine(word.view());
     }
 }
 
@@ -47,13 +47,13 @@ void cycle3(State& s) {
     clearResultArea(s);
     collectDistinctWords(s);
 
-    s.canvas.font.name = "courier new";
-    s.canvas.font.size = 16;
-    s.canvas.brushColor = Color::White;
+    s.canvas->font.name = "courier new";
+    s.canvas->font.size = 16;
+    s.canvas->brushColor = Color::White;
     if (!s.settings.listsInMemo())
-        s.canvas.font.color = Color::Red;
+        s.canvas->font.color = Color::Red;
     else
-        s.Memo1.clear();
+        s.Memo1->clear();
 
     // Set before drawing: the words drawn now take this search's column width.
     if (!s.settings.listsInMemo()) s.shownLength = s.lengthSetting;
@@ -67,12 +67,12 @@ void cycle3(State& s) {
     if (s.shownCount == 0) {
         if (!s.settings.listsInMemo()) {
             ResultPosition at = emptyResultPosition(s);
-            s.canvas.textOut(at.x, at.y, kEmptyResult);
+            s.canvas->textOut(at.x, at.y, kEmptyResult);
         } else {
-            s.Memo1.addLine(kEmptyResult);
+            s.Memo1->addLine(kEmptyResult);
         }
     }
-    s.canvas.font.name = "lucida console";
+    s.canvas->font.name = "lucida console";
 }
 
 ResultPosition resultPosition(const State& s, int n) {

@@ -37,15 +37,15 @@ bool revisitsACell(const CellList& cells) {
 }  // namespace
 
 void generateDirections(State& s) {
-    s.directionCount = 0;
+    s.generated.directionCount = 0;
     for (int counter = 1; counter <= kLastCounter; ++counter) {
         Word8 directions;
         for (int shift = 12; shift >= 0; shift -= 2) directions.append(static_cast<char>('0' + ((counter >> shift) & 3)));
         directions.append(directions.at(7));
         bool turnsBack = false;
         for (std::size_t p = 1; p <= 6; ++p) turnsBack = turnsBack || isTurnBack(directions.at(p), directions.at(p + 1));
-        if (turnsBack || !s.directionList.contains(s.directionCount + 1)) continue;
-        s.directionList[++s.directionCount] = directions;
+        if (turnsBack || !s.generated.directionList.contains(s.generated.directionCount + 1)) continue;
+        s.generated.directionList[++s.generated.directionCount] = directions;
     }
 }
 
@@ -70,25 +70,25 @@ bool walkDirections(const Grid7& board, int row, int column, const Word8& direct
 }
 
 void collectWalks(State& s) {
-    s.collectedCount = 0;
+    s.generated.collectedCount = 0;
     CollectedWalk walk;
     for (int row = 2; row <= 6; ++row)
         for (int column = 2; column <= 6; ++column)
-            for (int d = 1; d <= s.directionCount; ++d) {
-                if (!walkDirections(s.Board, row, column, s.directionList[d], walk)) continue;
-                if (!s.collectedList.contains(s.collectedCount + 1)) return;
-                s.collectedList[++s.collectedCount] = walk;
+            for (int d = 1; d <= s.generated.directionCount; ++d) {
+                if (!walkDirections(s.Board, row, column, s.generated.directionList[d], walk)) continue;
+                if (!s.generated.collectedList.contains(s.generated.collectedCount + 1)) return;
+                s.generated.collectedList[++s.generated.collectedCount] = walk;
             }
 }
 
 void keepDistinctWalks(State& s) {
-    s.generatedCount = 0;
+    s.generated.generatedCount = 0;
     std::vector<CellList> keptCells;
-    keptCells.reserve(static_cast<std::size_t>(s.collectedCount));
-    for (int i = 1; i <= s.collectedCount; ++i) {
-        const CollectedWalk& walk = s.collectedList[i];
-        if (revisitsACell(walk.cells) || !s.DistinctPatternList.contains(s.generatedCount + 1)) continue;
-        s.DistinctPatternList[++s.generatedCount] = walk.pattern;
+    keptCells.reserve(static_cast<std::size_t>(s.generated.collectedCount));
+    for (int i = 1; i <= s.generated.collectedCount; ++i) {
+        const CollectedWalk& walk = s.generated.collectedList[i];
+        if (revisitsACell(walk.cells) || !s.DistinctPatternList.contains(s.generated.generatedCount + 1)) continue;
+        s.DistinctPatternList[++s.generated.generatedCount] = walk.pattern;
         keptCells.push_back(walk.cells);
     }
     markRepeatedWalks(s.DistinctPatternList, keptCells);
@@ -111,17 +111,17 @@ void markRepeatedWalks(SlotList<Word8>& slots, const std::vector<CellList>& cell
 }
 
 void nnproc(State& s) {
-    s.canvas.font.charset = 204;
-    s.canvas.font.name = "lucida console";
-    s.canvas.brushColor = Color::Green;
+    s.canvas->font.charset = 204;
+    s.canvas->font.name = "lucida console";
+    s.canvas->brushColor = Color::Green;
     generateDirections(s);
     collectWalks(s);
     keepDistinctWalks(s);
-    s.Memo1.clear();
-    s.Memo1.addLine(kNothingFound);
+    s.Memo1->clear();
+    s.Memo1->addLine(kNothingFound);
     cycle5(s);
     if (s.foundCount == 0) {
-        s.Memo1.clear();
-        s.Memo1.addLine(kNothingFound);
+        s.Memo1->clear();
+        s.Memo1->addLine(kNothingFound);
     }
 }

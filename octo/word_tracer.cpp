@@ -50,7 +50,7 @@ bool traceFrom(std::string_view word, const TraceGrid& grid, int p, int row, int
 // The hidden string grid carries the board's playable cells into traceGrid.
 void copyBoardToStringGrid(State& s) {
     for (int r = 1; r <= kSide; ++r)
-        for (int c = 1; c <= kSide; ++c) s.StringGrid1.setCell(c - 1, r - 1, std::string(1, s.Board.cell(r + 1, c + 1)));
+        for (int c = 1; c <= kSide; ++c) s.StringGrid1->setCell(c - 1, r - 1, std::string(1, s.Board.cell(r + 1, c + 1)));
 }
 
 // A single blank is an empty cell; otherwise the cell holds its text's first character
@@ -58,9 +58,9 @@ void copyBoardToStringGrid(State& s) {
 void readTraceGrid(State& s) {
     for (int r = 1; r <= kSide; ++r)
         for (int c = 1; c <= kSide; ++c) {
-            std::string text = s.StringGrid1.cell(c - 1, r - 1);
+            std::string text = s.StringGrid1->cell(c - 1, r - 1);
             bool empty = text == " " || text.empty();
-            s.traceGrid[cellIndex(r, c)] = empty ? kEmptyCell : static_cast<unsigned char>(text[0]);
+            s.tracer.traceGrid[cellIndex(r, c)] = empty ? kEmptyCell : static_cast<unsigned char>(text[0]);
         }
 }
 
@@ -101,15 +101,15 @@ void traceFromEveryCell(State& s, std::string_view word) {
     auto first = static_cast<unsigned char>(word[0]);
     for (int r = 1; r <= kSide; ++r)
         for (int c = 1; c <= kSide; ++c) {
-            s.workGrid = s.traceGrid;
-            unsigned char& start = s.workGrid[cellIndex(r, c)];
+            s.tracer.workGrid = s.tracer.traceGrid;
+            unsigned char& start = s.tracer.workGrid[cellIndex(r, c)];
             if (start != kEmptyCell && start != first) continue;
             // A start on the word's first letter leaves the one new letter for later;
             // an empty start cell is the new letter itself.
             int blanksLeft = start == first ? 1 : 0;
             start = kUsedCell;
             for (Step step : kStartOrder)
-                if (traceWord(word, s.workGrid, 2, r + step.row, c + step.column, blanksLeft)) reportWord(s, word);
+                if (traceWord(word, s.tracer.workGrid, 2, r + step.row, c + step.column, blanksLeft)) reportWord(s, word);
         }
 }
 
@@ -117,10 +117,10 @@ void traceFromEveryCell(State& s, std::string_view word) {
 
 void minus8(State& s) {
     copyBoardToStringGrid(s);
-    s.Memo1.clear();
-    s.Label1.setCaption("");
+    s.Memo1->clear();
+    s.Label1->setCaption("");
     readTraceGrid(s);
-    BoardLetters board(s.traceGrid);
+    BoardLetters board(s.tracer.traceGrid);
     for (const std::string& line : s.Dictionary)
         if (line.size() >= 2 && board.canHold(line)) traceFromEveryCell(s, line);
 }
@@ -130,6 +130,6 @@ bool traceWord(std::string_view word, TraceGrid grid, int p, int row, int column
 }
 
 void reportWord(State& s, std::string_view word) {
-    s.Label1.setCaption(word);
-    if (s.Memo1.indexOfIgnoringCase(word) < 0) listResult(s.Memo1, word);
+    s.Label1->setCaption(word);
+    if (s.Memo1->indexOfIgnoringCase(word) < 0) listResult(s.Memo1, word);
 }

@@ -5,11 +5,11 @@
 
 namespace {
 
-// Writes the picture of shape s.shapeIndex into template rows 2 to 6 when the number lies
+// Writes the picture of shape s.sweep.shapeIndex into template rows 2 to 6 when the number lies
 // in first to last of the catalogue; true when it did.
 bool loadShape(State& s, const ShapeCatalogue& catalogue, int first, int last) {
-    if (s.shapeIndex < first || s.shapeIndex > last) return false;
-    const ShapePicture* picture = catalogue.picture(s.shapeIndex);
+    if (s.sweep.shapeIndex < first || s.sweep.shapeIndex > last) return false;
+    const ShapePicture* picture = catalogue.picture(s.sweep.shapeIndex);
     if (picture == nullptr) return false;
     for (int r = 0; r < 5; ++r) s.PathTemplate.row(r + 2) = (*picture)[static_cast<std::size_t>(r)];
     return true;
@@ -19,10 +19,10 @@ bool loadShape(State& s, const ShapeCatalogue& catalogue) { return loadShape(s, 
 
 // Loading a catalogue's last shape leaves a "*" at the window's top left corner, in
 // whatever font and brush the canvas has at that moment.
-void markLastShape(State& s) { s.canvas.textOut(1, 1, "*"); }
+void markLastShape(State& s) { s.canvas->textOut(1, 1, "*"); }
 
 void loadMarkingLast(State& s, const ShapeCatalogue& catalogue, int first, int last) {
-    if (loadShape(s, catalogue, first, last) && s.shapeIndex == catalogue.size()) markLastShape(s);
+    if (loadShape(s, catalogue, first, last) && s.sweep.shapeIndex == catalogue.size()) markLastShape(s);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The fixed catalogues of path shapes. Each function writes shape s.shapeIndex, in its
+// The fixed catalogues of path shapes. Each function writes shape s.sweep.shapeIndex, in its
 // base orientation, into template rows 2 to 6; an index outside its catalogue writes
 // nothing. The last shape of some catalogues also marks "*" at (1, 1) on the canvas.
 

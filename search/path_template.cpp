@@ -27,8 +27,8 @@ inline void copyOriented(const CharGrid& from, CharGrid& to, int o, int i, int j
 
 void krutim(State& s) {
     for (int r = 1; r <= 7; ++r)
-        for (int c = 1; c <= 7; ++c) s.templateCopy[r][c] = s.PathTemplate.cell(r, c);
+        for (int c = 1; c <= 7; ++c) s.sweep.templateCopy[r][c] = s.PathTemplate.cell(r, c);
     for (int i = 1; i <= 7; ++i)
-        for (int j = 1; j <= 7; ++j) copyOriented(s.templateCopy, s.orientedCopy, s.orientation, i, j);
-    for (int i = 1; i <= 7; ++i) s.PathTemplate.row(i) = std::string_view(&s.orientedCopy[i][1], 7);
+        for (int j = 1; j <= 7; ++j) copyOriented(s.sweep.templateCopy, s.sweep.orientedCopy, s.sweep.orientation, i, j);
+    for (int i = 1; i <= 7; ++i) s.PathTemplate.row(i) = std::string_view(&s.sweep.orientedCopy[i][1], 7);
 }

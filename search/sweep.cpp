@@ -29,10 +29,10 @@ const LengthParameters* gridsolveRow(int lengthSetting) {
     return lengthSetting >= 2 && lengthSetting <= 8 ? &kGridsolveLengths[lengthSetting - 2] : nullptr;
 }
 
-// Writes shape s.shapeIndex into the template; a length without a catalogue writes nothing.
+// Writes shape s.sweep.shapeIndex into the template; a length without a catalogue writes nothing.
 void loadShape(State& s) {
     if (!s.settings.choosesLength) {
-        if (s.shapeIndex < 256)
+        if (s.sweep.shapeIndex < 256)
             tut8_1(s);
         else
             tut8_2(s);
@@ -42,17 +42,17 @@ void loadShape(State& s) {
 }
 
 bool qualifies(const State& s) {
-    char cell = s.Board.cell(s.sweepRow, s.sweepCol);
-    if (!s.settings.choosesLength || s.sevenMode) return holdsLetter(cell);
+    char cell = s.Board.cell(s.sweep.sweepRow, s.sweep.sweepCol);
+    if (!s.settings.choosesLength || s.sweep.sevenMode) return holdsLetter(cell);
     if (cell == '+') return false;
-    const int r = s.sweepRow, c = s.sweepCol;
+    const int r = s.sweep.sweepRow, c = s.sweep.sweepCol;
     return holdsLetter(s.Board.cell(r - 1, c)) || holdsLetter(s.Board.cell(r + 1, c)) ||
            holdsLetter(s.Board.cell(r, c + 1)) || holdsLetter(s.Board.cell(r, c - 1));
 }
 
 void processCell(State& s) {
-    for (s.shapeIndex = 1; s.shapeIndex <= s.shapeCount; ++s.shapeIndex) {
-        for (s.orientation = 1; s.orientation <= 8; ++s.orientation) {
+    for (s.sweep.shapeIndex = 1; s.sweep.shapeIndex <= s.sweep.shapeCount; ++s.sweep.shapeIndex) {
+        for (s.sweep.orientation = 1; s.sweep.orientation <= 8; ++s.sweep.orientation) {
             // krutim turns the template in place, so the shape is loaded afresh each time.
             loadShape(s);
             krutim(s);
@@ -60,15 +60,15 @@ void processCell(State& s) {
         }
     }
     // The loops leave the last values in place, as a counted loop would.
-    s.shapeIndex = s.shapeCount;
-    s.orientation = 8;
+    s.sweep.shapeIndex = s.sweep.shapeCount;
+    s.sweep.orientation = 8;
 }
 
 void drawProgress(State& s) {
-    const long double x = 8 * s.sweepRow + s.sweepCol - 7;
+    const long double x = 8 * s.sweep.sweepRow + s.sweep.sweepCol - 7;
     const auto percent = static_cast<long long>(std::trunc(((x / 49.0L) * 100.0L + 12.0L) / 1.07L));
     s.progressText = std::to_string(percent);
-    s.view.showProgress(s, s.progressText + "%  ");
+    s.view->showProgress(s, s.progressText + "%  ");
 }
 
 }  // namespace
@@ -76,36 +76,36 @@ void drawProgress(State& s) {
 void pered(State& s) {
     const LengthParameters* row = s.settings.choosesLength ? gridsolveRow(s.lengthSetting) : &kEightLetterRow;
     if (row == nullptr) return;  // no row for this setting: the previous parameters stay
-    s.pathLength = row->pathLength;
-    s.shapeCount = row->shapeCount;
-    s.stepCount = row->stepCount;
-    s.patternScanLimit = row->patternScanLimit;
+    s.sweep.pathLength = row->pathLength;
+    s.sweep.shapeCount = row->shapeCount;
+    s.sweep.stepCount = row->stepCount;
+    s.sweep.patternScanLimit = row->patternScanLimit;
 }
 
 void start(State& s) {
     const bool choosesLength = s.settings.choosesLength;
-    if (s.settings.redrawsBeforeSweep) s.view.redrawAll(s);
+    if (s.settings.redrawsBeforeSweep) s.view->redrawAll(s);
     s.foundCount = 0;
-    if (choosesLength) s.sevenMode = s.lengthSetting == 7;
+    if (choosesLength) s.sweep.sevenMode = s.lengthSetting == 7;
     pered(s);
-    s.PathTemplate.row(1) = "+++++++";
-    s.PathTemplate.row(7) = "+++++++";
+    s.PathTemplate.row(1) = kBorderRow;
+    s.PathTemplate.row(7) = kBorderRow;
     s.PatternList.fill(1, 3000, Word8(kEmptyPattern));
     s.DistinctPatternList.fill(1, 1000, Word8(kEmptyDistinct));
-    s.patternCount = 0;
-    s.sweepRow = 1;
-    s.sweepCol = 1;
-    s.canvas.font.name = "lucida console";
-    s.canvas.font.bold = true;
-    s.canvas.font.color = Color::White;
-    s.canvas.brushColor = Color::Green;
-    if (choosesLength) s.canvas.font.size = 18;
+    s.tracing.patternCount = 0;
+    s.sweep.sweepRow = 1;
+    s.sweep.sweepCol = 1;
+    s.canvas->font.name = "lucida console";
+    s.canvas->font.bold = true;
+    s.canvas->font.color = Color::White;
+    s.canvas->brushColor = Color::Green;
+    if (choosesLength) s.canvas->font.size = 18;
 
     // A gridsolve setting without a catalogue (9, left by the board hand-over) runs the
     // loop and its progress but places nothing and matches nothing: the result is empty.
     const bool searches = !choosesLength || gridsolveRow(s.lengthSetting) != nullptr;
     // gridsolve outside sevenMode matches each cell's patterns before the next cell.
-    const bool matchPerCell = choosesLength && !s.sevenMode;
+    const bool matchPerCell = choosesLength && !s.sweep.sevenMode;
     bool processedPrevious = false;
     for (;;) {
         drawProgress(s);
@@ -114,11 +114,11 @@ void start(State& s) {
             cycle2(s);
         }
         processedPrevious = false;
-        if (++s.sweepCol > 6) {
-            ++s.sweepRow;
-            s.sweepCol = 2;
+        if (++s.sweep.sweepCol > 6) {
+            ++s.sweep.sweepRow;
+            s.sweep.sweepCol = 2;
         }
-        if (s.sweepRow > 6) break;
+        if (s.sweep.sweepRow > 6) break;
         if (!qualifies(s)) continue;
         if (searches) {
             processCell(s);

@@ -7,7 +7,7 @@
 namespace {
 
 // steps holds entries 1 to 7 (index 0 unused): no step count may read past it.
-int usableSteps(const State& s) { return std::clamp(s.stepCount, 0, static_cast<int>(s.steps.size()) - 1); }
+int usableSteps(const State& s) { return std::clamp(s.sweep.stepCount, 0, static_cast<int>(s.tracing.steps.size()) - 1); }
 
 bool insidePlayableArea(int row, int col) { return row >= 2 && row <= 6 && col >= 2 && col <= 6; }
 
@@ -32,8 +32,8 @@ void findOrigin(State& s) {
     for (int r = 2; r <= 7; ++r)
         for (int c = 2; c <= 7; ++c)
             if (s.PathTemplate.cell(r, c) == '1') {
-                s.originRow = r;
-                s.originCol = c;
+                s.tracing.originRow = r;
+                s.tracing.originCol = c;
             }
 }
 
@@ -44,10 +44,10 @@ void deriveSteps(State& s) {
     for (int k = 1; k <= stepTotal; ++k) {
         const char next = static_cast<char>('0' + k + 1);
         for (const Neighbour& n : kProbeOrder) {
-            if (s.PathTemplate.cell(s.originRow + n.dRow, s.originCol + n.dCol) == next) {
-                s.steps[k] = n.direction;
-                s.originRow += n.dRow;
-                s.originCol += n.dCol;
+            if (s.PathTemplate.cell(s.tracing.originRow + n.dRow, s.tracing.originCol + n.dCol) == next) {
+                s.tracing.steps[k] = n.direction;
+                s.tracing.originRow += n.dRow;
+                s.tracing.originCol += n.dCol;
                 break;
             }
         }
@@ -59,35 +59,35 @@ void deriveSteps(State& s) {
 void traceShape(State& s) {
     findOrigin(s);
     deriveSteps(s);
-    s.anchorRow = s.sweepRow;
-    s.anchorCol = s.sweepCol;
+    s.tracing.anchorRow = s.sweep.sweepRow;
+    s.tracing.anchorCol = s.sweep.sweepCol;
     vvod_(s);
 }
 
 void vvod_(State& s) {
-    s.blankCount = 0;
-    s.borderHit = false;
-    const char first = s.Board.cell(s.anchorRow, s.anchorCol);
-    s.pattern = std::string_view(&first, 1);
-    if (first == ' ') s.blankCount = 1;
+    s.tracing.blankCount = 0;
+    s.tracing.borderHit = false;
+    const char first = s.Board.cell(s.tracing.anchorRow, s.tracing.anchorCol);
+    s.tracing.pattern = std::string_view(&first, 1);
+    if (first == ' ') s.tracing.blankCount = 1;
 
     const int stepTotal = usableSteps(s);
     for (int k = 1; k <= stepTotal; ++k) {
-        move(s.anchorRow, s.anchorCol, s.steps[k]);
+        move(s.tracing.anchorRow, s.tracing.anchorCol, s.tracing.steps[k]);
         // Outside the playable area nothing is read; the walk goes on from there, and the
         // pattern comes out too short to be accepted.
-        if (!insidePlayableArea(s.anchorRow, s.anchorCol)) continue;
-        const char c = s.Board.cell(s.anchorRow, s.anchorCol);
-        s.pattern.append(c);
-        if (c == ' ') ++s.blankCount;
-        if (c == '+') s.borderHit = true;
+        if (!insidePlayableArea(s.tracing.anchorRow, s.tracing.anchorCol)) continue;
+        const char c = s.Board.cell(s.tracing.anchorRow, s.tracing.anchorCol);
+        s.tracing.pattern.append(c);
+        if (c == ' ') ++s.tracing.blankCount;
+        if (c == '+') s.tracing.borderHit = true;
     }
 
-    const bool accepted = static_cast<int>(s.pattern.length()) == s.pathLength && s.blankCount == 1 && !s.borderHit;
+    const bool accepted = static_cast<int>(s.tracing.pattern.length()) == s.sweep.pathLength && s.tracing.blankCount == 1 && !s.tracing.borderHit;
     // A pattern that arrives when the list is full is dropped: the matching never looks
     // that far down the list anyway.
-    if (accepted && s.PatternList.contains(s.patternCount + 1)) {
-        ++s.patternCount;
-        s.PatternList[s.patternCount] = s.pattern;
+    if (accepted && s.PatternList.contains(s.tracing.patternCount + 1)) {
+        ++s.tracing.patternCount;
+        s.PatternList[s.tracing.patternCount] = s.tracing.pattern;
     }
 }

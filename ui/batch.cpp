@@ -177,7 +177,7 @@ int printResults(const State& s) {
 std::vector<std::string> resultLines(const State& s) {
     std::vector<std::string> lines;
     if (s.settings.listsInMemo()) {
-        for (int i = 0; i < s.Memo1.lineCount(); ++i) lines.push_back(s.Memo1.line(i));
+        for (int i = 0; i < s.Memo1->lineCount(); ++i) lines.push_back(s.Memo1->line(i));
     } else if (s.shownCount == 0) {
         lines.emplace_back(kEmptyResult);
     } else {

@@ -17,7 +17,7 @@ int cellTop(const State& s, int row) { return 42 * row + s.settings.gridTopOffse
 void drawCell(State& s, int row, int column, CellStyle style) {
     applyCellStyle(s.canvas, style);
     const char letter = s.Board.cell(row, column);
-    s.canvas.textOut(cellLetterX(s, column), cellTop(s, row), std::string_view(&letter, 1));
+    s.canvas->textOut(cellLetterX(s, column), cellTop(s, row), std::string_view(&letter, 1));
 }
 
 void drawCursorCell(State& s, CellStyle style) { drawCell(s, s.cursorRow, s.cursorCol, style); }

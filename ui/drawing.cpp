@@ -33,7 +33,7 @@ void polyline(Canvas& canvas, std::initializer_list<Point> points) {
 }
 
 void drawProgress(State& s) {
-    s.canvas.font.name = kLucida;
+    s.canvas->font.name = kLucida;
     setFont(s.canvas, s.settings.progressFontSize, true, Color::White, Color::Green);
     drawProgressText(s, s.progressText + "%  ");
 }
@@ -43,7 +43,7 @@ void drawGrid(State& s) {
     applyCellStyle(s.canvas, CellStyle::Normal);
     for (int shift : {-8, 8})
         for (int r = 2; r <= 6; ++r)
-            for (int c = 2; c <= 6; ++c) s.canvas.textOut(cellLetterX(s, c) + shift, cellTop(s, r), " ");
+            for (int c = 2; c <= 6; ++c) s.canvas->textOut(cellLetterX(s, c) + shift, cellTop(s, r), " ");
     for (int r = 2; r <= 6; ++r)
         for (int c = 2; c <= 6; ++c) drawCell(s, r, c, CellStyle::Normal);
     drawCursorCell(s, CellStyle::Cursor);
@@ -51,8 +51,8 @@ void drawGrid(State& s) {
 
 void drawCredits(State& s, Point first, Point second) {
     setFont(s.canvas, 11, false, Color::White, Color::Green);
-    s.canvas.textOut(first.x, first.y, std::string(s.settings.title) + " " + std::string(s.settings.version));
-    s.canvas.textOut(second.x, second.y, s.settings.keysHint);
+    s.canvas->textOut(first.x, first.y, std::string(s.settings.title) + " " + std::string(s.settings.version));
+    s.canvas->textOut(second.x, second.y, s.settings.keysHint);
 }
 
 // " А Б В Г Д Е Ж З " for the first key row, and so on.
@@ -185,9 +185,9 @@ void drawOctoseek(State& s) {
 }  // namespace
 
 void drawProgressText(State& s, std::string_view text) {
-    s.canvas.font.size = s.settings.progressFontSize;
-    s.canvas.textOut(s.settings.progressX, s.settings.progressY, text);
-    s.canvas.font.size = kFontSizeAfterProgress;
+    s.canvas->font.size = s.settings.progressFontSize;
+    s.canvas->textOut(s.settings.progressX, s.settings.progressY, text);
+    s.canvas->font.size = kFontSizeAfterProgress;
 }
 
 void vidw2(State& s) {

@@ -4,18 +4,18 @@
 #include "ui/form.h"
 
 void FormCreate(State& s) {
-    s.canvas.font.charset = 204;
-    s.canvas.font.name = "lucida console";
-    s.canvas.font.size = 30;
-    s.canvas.font.color = Color::White;
-    s.canvas.brushColor = Color::Green;
+    s.canvas->font.charset = 204;
+    s.canvas->font.name = "lucida console";
+    s.canvas->font.size = 30;
+    s.canvas->font.color = Color::White;
+    s.canvas->brushColor = Color::Green;
     newgame(s);
     // A missing word file raises here: the rest is skipped, the board is already set up.
     loadWordFiles(s);
     if (s.settings.listsInMemo()) {
-        s.Memo1.clear();
-        s.Memo1.addLine("\xCF\xF3\xF1\xF2\xEE....");  // Пусто....
-        s.Label1.setCaption("Start");
+        s.Memo1->clear();
+        s.Memo1->addLine("\xCF\xF3\xF1\xF2\xEE....");  // Пусто....
+        s.Label1->setCaption("Start");
     }
 }
 

@@ -41,7 +41,7 @@ void FormKeyDown(State& s, int key) {
             s.Board.setCell(s.cursorRow, s.cursorCol, ' ');
             break;
         case VirtualKey::Escape:
-            s.host.endProgram();
+            s.host->endProgram();
             return;
         case VirtualKey::Space:
             if (s.settings.choosesLength) saveBoardAndSweep(s);

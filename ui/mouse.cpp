@@ -31,10 +31,10 @@ void pickLetter(State& s, int x, int y) {
     s.pickedLetter = keyboardLetter(keyRow, keyColumn);
     s.pickedKeyRow = keyRow;
     s.pickedKeyCol = keyColumn;
-    s.canvas.font.size = 16;
-    s.canvas.font.color = Color::Yellow;
-    s.canvas.brushColor = Color::Purple;
-    s.canvas.textOut(pickedMarkX(keyColumn), pickedMarkY(keyRow), std::string_view(&s.pickedLetter, 1));
+    s.canvas->font.size = 16;
+    s.canvas->font.color = Color::Yellow;
+    s.canvas->brushColor = Color::Purple;
+    s.canvas->textOut(pickedMarkX(keyColumn), pickedMarkY(keyRow), std::string_view(&s.pickedLetter, 1));
     s.pickPending = true;
     vidw2(s);
 }
@@ -58,25 +58,25 @@ void chooseLength(State& s, int y) {
     const int n = (y - 35) / 52 + 2;
     if (n < 2 || n > kHandOverSetting) return;
     s.lengthSetting = n;
-    s.canvas.font.size = 16;
-    s.canvas.font.color = Color::Red;
-    s.canvas.brushColor = Color::Green;
-    s.canvas.textOut(246, 52 * n - 47, std::to_string(n));
+    s.canvas->font.size = 16;
+    s.canvas->font.color = Color::Red;
+    s.canvas->brushColor = Color::Green;
+    s.canvas->textOut(246, 52 * n - 47, std::to_string(n));
     if (n == kHandOverSetting) {
-        s.canvas.textOut(235, 422, "0>8");
+        s.canvas->textOut(235, 422, "0>8");
         reshet(s);
     }
     vidw2(s);
 }
 
 void gridsolveMouseDown(State& s, MouseButton button, int x, int y) {
-    s.canvas.font.size = 16;
-    s.canvas.font.color = Color::Red;
-    s.canvas.font.bold = false;
-    s.canvas.brushColor = Color::Green;
+    s.canvas->font.size = 16;
+    s.canvas->font.color = Color::Red;
+    s.canvas->font.bold = false;
+    s.canvas->brushColor = Color::Green;
 
     if (between(6, x, 109) && between(22, y, 75)) {
-        s.host.endProgram();
+        s.host->endProgram();
         return;
     }
     if (between(110, x, 213) && between(22, y, 73)) {
@@ -92,7 +92,7 @@ void gridsolveMouseDown(State& s, MouseButton button, int x, int y) {
 void octoseekMouseDown(State& s, MouseButton button, int x, int y) {
     // Clicks over the memo go to it only while it is enabled; any other click hands the
     // keyboard back to the form.
-    s.Memo1.setEnabled(between(230, x, 350) && between(25, y, 360));
+    s.Memo1->setEnabled(between(230, x, 350) && between(25, y, 360));
 
     const int gap = s.buttonRowGap;
     const bool secondRow = between(226 + gap, y, 269 + gap);
@@ -104,7 +104,7 @@ void octoseekMouseDown(State& s, MouseButton button, int x, int y) {
     } else if (secondRow && between(4, x, 69)) {
         runSearch(s, s.searches.sweep);
     } else if (between(5, x, 65) && between(226, y, 266)) {
-        s.host.endProgram();
+        s.host->endProgram();
     } else if (between(65, x, 273) && between(226, y, 269)) {
         drawCursorCell(s, CellStyle::Normal);
         loadBoardFile(s);

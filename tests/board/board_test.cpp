@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <type_traits>
 
 #include "tests/support/io_error.h"
 #include "tests/support/temp_dir.h"
@@ -8,6 +9,11 @@
 #include "tests/support/unprivileged.h"
 
 namespace {
+
+// Code that holds a const State& reads the window's services but cannot draw on them.
+static_assert(std::is_same_v<decltype(std::declval<const State&>().canvas.operator->()), const Canvas*>);
+static_assert(!std::is_convertible_v<const Held<Canvas>&, Canvas&>);
+static_assert(!std::is_convertible_v<const Held<Memo>&, Memo&>);
 
 const std::vector<std::string> kDefaultRows = {
     "+++++++", "+     +", "+\xCA\xCE\xD2\xC5\xD0+", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++",

@@ -50,8 +50,8 @@ TEST(HostileWordFiles, GridsolvePassesReadThemSafely) {
         State& s = form->state;
         ASSERT_NO_THROW(loadWordFiles(s));
 
-        s.lengthSetting = s.pathLength = 3;
-        s.patternScanLimit = 999;
+        s.lengthSetting = s.sweep.pathLength = 3;
+        s.sweep.patternScanLimit = 999;
         s.PatternList[1] = "\xCA\xCE ";  // КО_
         cycle1(s);
         ASSERT_NO_THROW(cycle2(s));
@@ -59,7 +59,7 @@ TEST(HostileWordFiles, GridsolvePassesReadThemSafely) {
 
         // The longer lengths go through the prefilter first.
         for (int length : {6, 8}) {
-            s.lengthSetting = s.pathLength = length;
+            s.lengthSetting = s.sweep.pathLength = length;
             s.PatternList[1] = std::string(static_cast<std::size_t>(length - 1), '\xC0') + " ";
             cycle1(s);
             ASSERT_NO_THROW(cycle2(s));
@@ -78,8 +78,8 @@ TEST(HostileWordFiles, OctoseekPassesReadThemSafely) {
         State& s = form->state;
         ASSERT_NO_THROW(loadWordFiles(s));
 
-        s.pathLength = 8;
-        s.patternScanLimit = 1999;
+        s.sweep.pathLength = 8;
+        s.sweep.patternScanLimit = 1999;
         s.PatternList[1] = "\xCA\xCE\xD2\xC5\xD0\xC0\xCB ";  // КОТЕРАЛ_
         cycle1(s);
         ASSERT_NO_THROW(cycle2(s));

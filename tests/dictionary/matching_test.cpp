@@ -57,8 +57,8 @@ TEST(Cycle1, MarksRepeatsAndPacksFirstOccurrencesInOrder) {
     const std::string kot_ = KOT + " ", akt_ = "\xC0\xCA\xD2 ";  // КОТ_, АКТ_
     auto form = makeGridsolve();
     State& s = form->state;
-    s.patternScanLimit = 999;
-    s.patternCount = 7;
+    s.sweep.patternScanLimit = 999;
+    s.tracing.patternCount = 7;
     s.DistinctPatternList[1001] = "KEEP";
     setPatterns(s, {kot_, kot_, akt_, "999", kot_, akt_ + "X"});
     cycle1(s);
@@ -67,20 +67,20 @@ TEST(Cycle1, MarksRepeatsAndPacksFirstOccurrencesInOrder) {
     EXPECT_EQ(slotTexts(s.PatternList, 1, 7), (std::vector<std::string>{kot_, "999", akt_, "999", "999", akt_ + "X", "11111"}));
     EXPECT_EQ(s.DistinctPatternList[1000], "22222");
     EXPECT_EQ(s.DistinctPatternList[1001], "KEEP");
-    EXPECT_EQ(s.patternCount, 0);
+    EXPECT_EQ(s.tracing.patternCount, 0);
 }
 
 TEST(Cycle1, ExaminesOnlySlotsUpToTheScanLimit) {
     auto form = makeGridsolve();
     State& s = form->state;
-    s.patternScanLimit = 999;
+    s.sweep.patternScanLimit = 999;
     s.PatternList[999] = KOT;
     s.PatternList[1000] = KOT;
     s.PatternList[1001] = KIT;
     cycle1(s);
     EXPECT_EQ(s.distinctCount, 1);
     EXPECT_EQ(s.PatternList[1000], KOT);
-    s.patternScanLimit = 1999;
+    s.sweep.patternScanLimit = 1999;
     cycle1(s);
     EXPECT_EQ(s.distinctCount, 2);
     EXPECT_EQ(s.PatternList[1000], "999");
@@ -89,7 +89,7 @@ TEST(Cycle1, ExaminesOnlySlotsUpToTheScanLimit) {
 TEST(Cycle1, SameLettersOfAnotherLengthAreDistinct) {
     auto form = makeGridsolve();
     State& s = form->state;
-    s.patternScanLimit = 999;
+    s.sweep.patternScanLimit = 999;
     setPatterns(s, {"1111", "11111", "99", "999 "});
     cycle1(s);
     EXPECT_EQ(slotTexts(s.DistinctPatternList, 1, s.distinctCount), (std::vector<std::string>{"1111", "99", "999 "}));
@@ -108,8 +108,8 @@ TEST(Cycle4, CopiesTheFoundWordsIntoThePatternList) {
 
 // A gridsolve state ready for cycle2 at length 3 with the given distinct patterns.
 void prepareGridsolve(State& s, int length, const std::vector<std::string>& distinct) {
-    s.lengthSetting = s.pathLength = length;
-    s.patternScanLimit = 999;
+    s.lengthSetting = s.sweep.pathLength = length;
+    s.sweep.patternScanLimit = 999;
     for (std::size_t i = 0; i < distinct.size(); ++i) s.DistinctPatternList[static_cast<long long>(i) + 1] = distinct[i];
     s.distinctCount = static_cast<int>(distinct.size());
     s.wordReader.assign("MORVIKD6.TXT");
@@ -176,7 +176,7 @@ TEST(Cycle2, AFullFoundListTakesNoMoreWords) {
         State& s = form->state;
         const int slots = static_cast<int>(s.FoundList.size());
         s.foundCount = slots - 1;
-        s.lengthSetting = s.pathLength = 8;
+        s.lengthSetting = s.sweep.pathLength = 8;
         s.distinctCount = 1;
         s.DistinctPatternList[1] = "\xC0\xC0\xC0\xC0\xC0\xC0\xC0 ";  // ААААААА_
         const std::string ab = "\xC0\xC0\xC0\xC0\xC0\xC0\xC0\xC1", av = "\xC0\xC0\xC0\xC0\xC0\xC0\xC0\xC2";
@@ -210,7 +210,7 @@ TEST(Cycle2, OctoseekMatchesTheEightLetterFileAndLeavesItOpen) {
     dir.write("MORVI6_2.TXT", crlfLines({word, KOT}));
     auto form = makeOctoseek();
     State& s = form->state;
-    s.pathLength = 8;
+    s.sweep.pathLength = 8;
     s.listLineTotal = 3;
     s.distinctCount = 1;
     s.DistinctPatternList[1] = "\xCB\xC0\xC8\xD0\xC5\xD2\xCE ";  // ЛАИРЕТО_, the word read backwards
@@ -264,7 +264,7 @@ TEST(Cycle2, OctoseekDrawsItsProgressAtTheMilestones) {
         EXPECT_EQ(op.y, 238);
         EXPECT_EQ(op.font.size, 14);
     }
-    EXPECT_EQ(s.canvas.font.size, 18);
+    EXPECT_EQ(s.canvas->font.size, 18);
     EXPECT_EQ(s.progressText, "1");  // line 40 is no milestone
     EXPECT_EQ(s.listLineNo, 40);
 }

@@ -88,7 +88,7 @@ TEST(Cycle7, LeavesTheReaderOpenAtTheStartOfTheFilteredFile) {
     EXPECT_EQ(reader.name(), kFilteredGridsolve);
     ASSERT_TRUE(reader.isOpen());
     EXPECT_EQ(reader.readLine(), KOT);
-    EXPECT_FALSE(form->state.filterWriter.isOpen());
+    EXPECT_FALSE(form->state.prefilter.filterWriter.isOpen());
 }
 
 TEST(Cycle7, ReplacesTheEarlierFilteredFileWhole) {

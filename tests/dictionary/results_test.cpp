@@ -11,7 +11,7 @@ using namespace words;
 void setFound(State& s, const std::vector<std::string>& found) {
     for (std::size_t i = 0; i < found.size(); ++i) s.FoundList[static_cast<long long>(i) + 1] = found[i];
     s.foundCount = static_cast<int>(found.size());
-    s.patternScanLimit = 999;
+    s.sweep.patternScanLimit = 999;
 }
 
 // The texts drawn after the result area was cleared, with where they went.
@@ -44,8 +44,8 @@ TEST(Cycle3, GridsolveDrawsTheDistinctWordsInOrderOfFirstFinding) {
     EXPECT_EQ(word.font.size, 16);
     EXPECT_EQ(word.font.color, Color::Red);
     EXPECT_EQ(word.brush, Color::White);
-    EXPECT_EQ(s.canvas.font.name, "lucida console");
-    EXPECT_EQ(s.canvas.penColor, Color::White);
+    EXPECT_EQ(s.canvas->font.name, "lucida console");
+    EXPECT_EQ(s.canvas->penColor, Color::White);
 }
 
 TEST(Cycle3, OctoseekListsTheWordsInItsMemo) {

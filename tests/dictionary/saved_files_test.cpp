@@ -91,7 +91,7 @@ TEST(SavedFiles, AWriteThatFailsKeepsTheEarlierFile) {
         std::vector<std::string> expected = {"MORVI6_2.TXT", "MORVIKD6.TXT", saved.file};
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(filesIn(dir.path()), expected);
-        EXPECT_FALSE(form->state.filterWriter.isOpen());
+        EXPECT_FALSE(form->state.prefilter.filterWriter.isOpen());
     }
 }
 

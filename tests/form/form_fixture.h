@@ -54,7 +54,7 @@ private:
         std::ifstream in(std::string(kBoardFile), std::ios::binary);
         std::ostringstream bytes;
         if (in) bytes << in.rdbuf();
-        calls().push_back({name, static_cast<RecordingCanvas&>(s.canvas).ops().size(), bytes.str()});
+        calls().push_back({name, static_cast<RecordingCanvas&>(*s.canvas).ops().size(), bytes.str()});
     }
     SearchCommands saved_;
 };

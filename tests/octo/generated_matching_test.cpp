@@ -26,7 +26,7 @@ void writeWords(const TempDir& dir, State& s, const std::vector<std::string_view
 // The generated patterns as the generated-path search hands them over.
 void setPatterns(State& s, const std::vector<std::string_view>& patterns) {
     for (std::size_t i = 0; i < patterns.size(); ++i) s.DistinctPatternList[static_cast<long long>(i) + 1] = patterns[i];
-    s.generatedCount = static_cast<int>(patterns.size());
+    s.generated.generatedCount = static_cast<int>(patterns.size());
 }
 
 // cycle5 on the default position.
@@ -46,7 +46,7 @@ TEST_F(Cycle5Test, ListsEveryHitInWordOrderThenSlotOrder) {
     writeWords(dir, s, {kKoterWord, "\xCA\xCE\xD2\xC5\xD0\xD1\xCB", kSgoWord, "\xCA\xCE\xD2\xC5\xD0\xD1\xCB\xC0\xC0"});
     setPatterns(s, {kSgoPattern, kDiscardedWalk, kSgoPattern, kKoterPattern, "\xCA\xCE\xD2\xC5\xD0\xD1\xCB"});
     s.shownCount = 7;
-    s.Memo1.addLine(kNothingFound);
+    s.Memo1->addLine(kNothingFound);
     cycle5(s);
 
     const std::vector<std::string> expected = {std::string(kKoterMarked), std::string(kSgoMarked), std::string(kSgoMarked)};
@@ -54,7 +54,7 @@ TEST_F(Cycle5Test, ListsEveryHitInWordOrderThenSlotOrder) {
     EXPECT_EQ(found(), expected);
     EXPECT_EQ(memoLines(s.Memo1), expected);
     EXPECT_EQ(s.candidateCount, 5);
-    EXPECT_EQ(s.pathLength, 8);
+    EXPECT_EQ(s.sweep.pathLength, 8);
     // The patterns and the shown result list are left as they were.
     EXPECT_EQ(s.DistinctPatternList[1], kSgoPattern);
     EXPECT_EQ(s.DistinctPatternList[2], kDiscardedWalk);
@@ -64,7 +64,7 @@ TEST_F(Cycle5Test, ListsEveryHitInWordOrderThenSlotOrder) {
     // Ready for the sweep's matching pass.
     EXPECT_FALSE(s.wordReader.isOpen());
     EXPECT_EQ(s.wordReader.name(), "MORVI6_2.TXT");
-    EXPECT_EQ(s.canvas.font.size, 18);
+    EXPECT_EQ(s.canvas->font.size, 18);
     EXPECT_EQ(progressDraws(form->canvas).back(), "100%  ");
 }
 
@@ -79,10 +79,10 @@ TEST(Cycle5, RecordsNothingFromAnEmptyFileOrDiscardedWalks) {
         State& s = form->state;
         writeWords(dir, s, c.words);
         setPatterns(s, c.patterns);
-        s.Memo1.addLine("earlier");
+        s.Memo1->addLine("earlier");
         cycle5(s);
         EXPECT_EQ(s.foundCount, 0);
-        EXPECT_EQ(s.Memo1.lineCount(), 0);
+        EXPECT_EQ(s.Memo1->lineCount(), 0);
         EXPECT_EQ(progressDraws(form->canvas), std::vector<std::string>{"100%  "});
     }
 }
@@ -103,7 +103,7 @@ TEST_F(Cycle5Test, DrawsTheScaledPercentageAtTheMilestones) {
     for (const CanvasOp& op : form->canvas.ops()) EXPECT_EQ(op.font.size, 14);
     EXPECT_EQ(s.listLineNo, 301);
     EXPECT_EQ(s.progressText, "1");  // the last line is no milestone
-    EXPECT_EQ(s.canvas.font.size, 18);
+    EXPECT_EQ(s.canvas->font.size, 18);
 }
 
 TEST_F(Cycle5Test, KeepsListingHitsOnceFoundListIsFull) {
@@ -111,7 +111,7 @@ TEST_F(Cycle5Test, KeepsListingHitsOnceFoundListIsFull) {
     std::vector<std::string_view> patterns(3005, kSgoPattern);
     setPatterns(s, patterns);
     cycle5(s);
-    EXPECT_EQ(s.Memo1.lineCount(), 3005);
+    EXPECT_EQ(s.Memo1->lineCount(), 3005);
     EXPECT_EQ(s.foundCount, 3000);  // the words stored
     EXPECT_EQ(s.FoundList[3000], kSgoMarked);
 }
@@ -122,9 +122,9 @@ TEST_F(Cycle5Test, StopsListingAtTheMemosBoundAndSaysSo) {
     writeWords(dir, s, std::vector<std::string_view>(kMaxMemoResults / 2 + 1000, kSgoWord));
     setPatterns(s, {kSgoPattern, kSgoPattern});
     cycle5(s);
-    ASSERT_EQ(s.Memo1.lineCount(), kMaxMemoResults + 1);
-    EXPECT_EQ(s.Memo1.line(kMaxMemoResults - 1), kSgoMarked);
-    EXPECT_EQ(s.Memo1.line(kMaxMemoResults), kResultsCut);
+    ASSERT_EQ(s.Memo1->lineCount(), kMaxMemoResults + 1);
+    EXPECT_EQ(s.Memo1->line(kMaxMemoResults - 1), kSgoMarked);
+    EXPECT_EQ(s.Memo1->line(kMaxMemoResults), kResultsCut);
     EXPECT_EQ(s.foundCount, 3000);
     EXPECT_EQ(progressDraws(form->canvas).back(), "100%  ");
     EXPECT_FALSE(s.wordReader.isOpen());

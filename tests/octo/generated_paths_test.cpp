@@ -34,14 +34,14 @@ TEST(DirectionStrings, AreThe2915WithoutTurnBackGoingStraightOnAtTheEnd) {
     State& s = form->state;
     generateDirections(s);
     generateDirections(s);  // every call starts the list afresh
-    ASSERT_EQ(s.directionCount, 2915);
-    EXPECT_EQ(s.directionList[1], "00000011");  // counter 1
-    EXPECT_EQ(s.directionList[2], "00000033");  // counter 2 turns back, 3 does not
-    EXPECT_EQ(s.directionList[3], "00000100");  // counter 4
-    EXPECT_EQ(s.directionList[2915], "33333333");
+    ASSERT_EQ(s.generated.directionCount, 2915);
+    EXPECT_EQ(s.generated.directionList[1], "00000011");  // counter 1
+    EXPECT_EQ(s.generated.directionList[2], "00000033");  // counter 2 turns back, 3 does not
+    EXPECT_EQ(s.generated.directionList[3], "00000100");  // counter 4
+    EXPECT_EQ(s.generated.directionList[2915], "33333333");
     std::set<std::string> distinct;
-    for (int i = 1; i <= s.directionCount; ++i) {
-        const Word8& d = s.directionList[i];
+    for (int i = 1; i <= s.generated.directionCount; ++i) {
+        const Word8& d = s.generated.directionList[i];
         ASSERT_EQ(d.length(), 8u) << i;
         EXPECT_EQ(d.at(8), d.at(7)) << d.str();
         for (std::size_t p = 1; p <= 7; ++p) EXPECT_TRUE(d.at(p) >= '0' && d.at(p) <= '3') << d.str();
@@ -74,10 +74,10 @@ TEST(CollectWalks, KeepsEveryEightCellWalkWithExactlyOneEmptyCell) {
     State& s = form->state;
     generateDirections(s);
     collectWalks(s);
-    ASSERT_GT(s.collectedCount, 0);
+    ASSERT_GT(s.generated.collectedCount, 0);
     int straightOn = 0;
-    for (int i = 1; i <= s.collectedCount; ++i) {
-        const CollectedWalk& walk = s.collectedList[i];
+    for (int i = 1; i <= s.generated.collectedCount; ++i) {
+        const CollectedWalk& walk = s.generated.collectedList[i];
         ASSERT_EQ(walk.pattern.length(), 8u);
         ASSERT_EQ(walk.cells.length(), 16u);
         EXPECT_EQ(std::count(walk.pattern.view().begin(), walk.pattern.view().end(), ' '), 1);
@@ -94,9 +94,9 @@ TEST(CollectWalks, NeedsExactlyOneEmptyCell) {
         State& s = form->state;
         fillPlayable(s, cell);
         collectAndKeep(s);
-        EXPECT_EQ(s.directionCount, 2915);
-        EXPECT_EQ(s.collectedCount, 0);
-        EXPECT_EQ(s.generatedCount, 0);
+        EXPECT_EQ(s.generated.directionCount, 2915);
+        EXPECT_EQ(s.generated.collectedCount, 0);
+        EXPECT_EQ(s.generated.generatedCount, 0);
     }
 }
 
@@ -112,12 +112,12 @@ TEST(KeepDistinctWalks, DropsWalksThatRevisitACell) {
     CollectedWalk first, last;
     ASSERT_TRUE(walkDirections(s.Board, 3, 2, Word8("11000033"), first));
     ASSERT_TRUE(walkDirections(s.Board, 2, 2, Word8("11101000"), last));
-    s.collectedList[1] = first;
-    s.collectedList[2] = revisiting;
-    s.collectedList[3] = last;
-    s.collectedCount = 3;
+    s.generated.collectedList[1] = first;
+    s.generated.collectedList[2] = revisiting;
+    s.generated.collectedList[3] = last;
+    s.generated.collectedCount = 3;
     keepDistinctWalks(s);
-    ASSERT_EQ(s.generatedCount, 2);
+    ASSERT_EQ(s.generated.generatedCount, 2);
     EXPECT_EQ(s.DistinctPatternList[1], first.pattern);
     EXPECT_EQ(s.DistinctPatternList[2], last.pattern);
 }
@@ -138,11 +138,11 @@ TEST(KeepDistinctWalks, MarksTheEarlierOfTwoStartsReachingTheSameCells) {
     auto form = makeOctoseek();
     State& s = form->state;
     collectAndKeep(s);
-    ASSERT_GT(s.generatedCount, 0);
-    EXPECT_LE(s.generatedCount, s.collectedCount);
+    ASSERT_GT(s.generated.generatedCount, 0);
+    EXPECT_LE(s.generated.generatedCount, s.generated.collectedCount);
     // (3, 2) going down and (4, 3) going left both reach (4, 2) first: one pattern is kept.
-    EXPECT_EQ(countPattern(s.DistinctPatternList, s.generatedCount, kStraightOnPattern), 1);
-    EXPECT_GT(countPattern(s.DistinctPatternList, s.generatedCount, kDiscardedWalk), 0);
+    EXPECT_EQ(countPattern(s.DistinctPatternList, s.generated.generatedCount, kStraightOnPattern), 1);
+    EXPECT_GT(countPattern(s.DistinctPatternList, s.generated.generatedCount, kDiscardedWalk), 0);
 }
 
 // The whole search, with the eight-letter file read through the prefilter.
@@ -151,7 +151,7 @@ protected:
     void runWith(std::initializer_list<std::string_view> words) {
         dir.write("MORVI6_2.TXT", crlfLines(words));
         s.listLineTotal = static_cast<int>(words.size()) + 1;
-        s.Memo1.addLine("earlier");
+        s.Memo1->addLine("earlier");
         nnproc(s);
     }
     TempDir dir;
@@ -162,12 +162,12 @@ protected:
 TEST_F(NnprocTest, ListsTheWordsOfTheKeptWalks) {
     runWith({"\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7",    // АБВГДЕЖЗ: fits no walk
              "\xD1\xC3\xCE\xDF\xCE\xD1\xC0\xD0"});  // СГОЯОСАР: fits the straight-on walk
-    EXPECT_EQ(s.directionCount, 2915);
+    EXPECT_EQ(s.generated.directionCount, 2915);
     EXPECT_EQ(s.foundCount, 1);
     EXPECT_EQ(memoLines(s.Memo1), std::vector<std::string>{"\xD1\xC3\xCE\xFF\xCE\xD1\xC0\xD0"});  // СГОяОСАР
-    EXPECT_EQ(s.canvas.font.charset, 204);
-    EXPECT_EQ(s.canvas.font.name, "lucida console");
-    EXPECT_EQ(s.canvas.brushColor, Color::Green);
+    EXPECT_EQ(s.canvas->font.charset, 204);
+    EXPECT_EQ(s.canvas->font.name, "lucida console");
+    EXPECT_EQ(s.canvas->brushColor, Color::Green);
 }
 
 TEST_F(NnprocTest, ShowsNothingFoundWhenNoWordFits) {
@@ -179,7 +179,7 @@ TEST_F(NnprocTest, ShowsNothingFoundWhenNoWordFits) {
 TEST_F(NnprocTest, EmptyGridCollectsNothing) {
     fillPlayable(s, ' ');
     runWith({"\xD1\xC3\xCE\xDF\xCE\xD1\xC0\xD0"});
-    EXPECT_EQ(s.generatedCount, 0);
+    EXPECT_EQ(s.generated.generatedCount, 0);
     EXPECT_EQ(memoLines(s.Memo1), std::vector<std::string>{std::string(kNothingFound)});
 }
 

@@ -35,10 +35,10 @@ TEST(HostileBoard, WalksStayInsideRowsAndColumnsOneToSeven) {
         generateDirections(s);
         collectWalks(s);
         keepDistinctWalks(s);
-        EXPECT_LE(s.generatedCount, s.collectedCount);
+        EXPECT_LE(s.generated.generatedCount, s.generated.collectedCount);
         int onBorder = 0;
-        for (int i = 1; i <= s.collectedCount; ++i) {
-            std::string_view cells = s.collectedList[i].cells.view();
+        for (int i = 1; i <= s.generated.collectedCount; ++i) {
+            std::string_view cells = s.generated.collectedList[i].cells.view();
             for (char digit : cells) {
                 ASSERT_TRUE(digit >= '1' && digit <= '7') << variant;
             }
@@ -58,7 +58,7 @@ TEST(HostileBoard, TracerTakesAnyBytesInBoardAndDictionary) {
         s.Dictionary = {std::string("\x00\x01", 2), std::string("\x01\x00\xC0", 3), "\xC0\xC0", "\xFF\xC0\xFF",
                         std::string(40, '\xC0'), "++", std::string(1, '\0')};
         minus8(s);
-        for (int i = 0; i < s.Memo1.lineCount(); ++i) EXPECT_GE(s.Memo1.line(i).size(), 2u);
+        for (int i = 0; i < s.Memo1->lineCount(); ++i) EXPECT_GE(s.Memo1->line(i).size(), 2u);
     }
 }
 

@@ -45,7 +45,7 @@ TEST(Minus8, ReportsAWordOnlyWhenItTakesExactlyOneEmptyCell) {
         std::vector<std::string> expected;
         if (c.reported) expected.emplace_back(c.word);
         EXPECT_EQ(memoLines(s.Memo1), expected) << c.what;
-        EXPECT_EQ(s.Label1.caption(), c.reported ? std::string(c.word) : "") << c.what;
+        EXPECT_EQ(s.Label1->caption(), c.reported ? std::string(c.word) : "") << c.what;
     }
 }
 
@@ -59,7 +59,7 @@ TEST(Minus8, ListsEachWordOnceIgnoringCaseAndShowsTheLastReport) {
                     "\xCA\xCE\xF2"};  // КОт
     minus8(s);
     EXPECT_EQ(memoLines(s.Memo1), (std::vector<std::string>{"AB", "BA", "\xCA\xCE\xD2"}));
-    EXPECT_EQ(s.Label1.caption(), "\xCA\xCE\xF2");
+    EXPECT_EQ(s.Label1->caption(), "\xCA\xCE\xF2");
 }
 
 TEST(Minus8, PassesOverAnEmptyDictionaryAndLinesTooShortToLay) {
@@ -68,10 +68,10 @@ TEST(Minus8, PassesOverAnEmptyDictionaryAndLinesTooShortToLay) {
         State& s = form->state;
         fillPlayable(s, ' ');
         s.Dictionary = dictionary;
-        s.Memo1.addLine(kNothingFound);
+        s.Memo1->addLine(kNothingFound);
         minus8(s);
-        EXPECT_EQ(s.Memo1.lineCount(), 0);
-        EXPECT_EQ(s.Label1.caption(), "");
+        EXPECT_EQ(s.Memo1->lineCount(), 0);
+        EXPECT_EQ(s.Label1->caption(), "");
     }
 }
 
@@ -95,7 +95,7 @@ TEST(Minus8, PassesOverWordsTheBoardCannotHoldWithTheSameResults) {
         bool laid = false;
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 5; ++c) {
-                TraceGrid grid = s.traceGrid;
+                TraceGrid grid = s.tracer.traceGrid;
                 unsigned char& start = grid[static_cast<std::size_t>((r - 1) * 5 + c - 1)];
                 if (start != 0 && start != static_cast<unsigned char>(word[0])) continue;
                 int blanksLeft = start == 0 ? 0 : 1;
@@ -129,11 +129,11 @@ TEST(Minus8, CarriesTheBoardThroughTheStringGrid) {
     auto form = makeOctoseek();
     State& s = form->state;
     minus8(s);
-    EXPECT_EQ(s.StringGrid1.cell(0, 1), "\xCA");  // К at board (3, 2)
-    EXPECT_EQ(s.StringGrid1.cell(2, 3), " ");
-    EXPECT_EQ(s.traceGrid[5], 0xCA);
-    EXPECT_EQ(s.traceGrid[0], 0);
-    EXPECT_EQ(s.traceGrid[3 * 5 + 2], 0);  // the empty cell of row 5
+    EXPECT_EQ(s.StringGrid1->cell(0, 1), "\xCA");  // К at board (3, 2)
+    EXPECT_EQ(s.StringGrid1->cell(2, 3), " ");
+    EXPECT_EQ(s.tracer.traceGrid[5], 0xCA);
+    EXPECT_EQ(s.tracer.traceGrid[0], 0);
+    EXPECT_EQ(s.tracer.traceGrid[3 * 5 + 2], 0);  // the empty cell of row 5
 }
 
 TEST(TraceWord, FillsOnlyAsManyEmptyCellsAsItIsGiven) {

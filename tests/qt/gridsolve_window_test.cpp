@@ -141,8 +141,8 @@ TEST_F(GridsolveWindow, ShowsWhatTheEngineDrewAndRedrawsFromTheStateOnlyWhenExpo
     const QRect progressField(88, 325, 72, 24);
     const QImage before = window->shownPicture().copy(progressField);
     state().progressText = "77";
-    state().canvas.brushColor = Color::Red;
-    state().canvas.rectangle(580, 480, 600, 500);  // drawing that no redraw repeats
+    state().canvas->brushColor = Color::Red;
+    state().canvas->rectangle(580, 480, 600, 500);  // drawing that no redraw repeats
     typeKey(*window, Qt::Key_Right);
     EXPECT_EQ(state().cursorCol, 3);
     QImage shown = window->shownPicture();

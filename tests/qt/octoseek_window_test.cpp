@@ -104,8 +104,8 @@ TEST_F(OctoseekWindow, TheDisabledMemoKeepsItsTextReadable) {
 TEST_F(OctoseekWindow, TheWordTracerListsItsWordsInTheMemoAndTheLabel) {
     clickAt(*window, {157, 300});  // the minus button
     EXPECT_EQ(memoText(), QString::fromUtf8("ОН\nКОТ\nСЛОВО"));
-    EXPECT_EQ(state().Memo1.lineCount(), 3);
-    EXPECT_EQ(state().Memo1.indexOfIgnoringCase(cp1251::fromUtf8("слово")), 2);
+    EXPECT_EQ(state().Memo1->lineCount(), 3);
+    EXPECT_EQ(state().Memo1->indexOfIgnoringCase(cp1251::fromUtf8("слово")), 2);
     EXPECT_EQ(window->labelWidget()->text(), QString::fromUtf8("СЛОВО"));
     // The label grows to its caption without moving.
     EXPECT_EQ(window->labelWidget()->pos(), QPoint(232, 0));

@@ -123,13 +123,13 @@ TEST(CatalogueFunctions, LoadTheirRangeAndMarkTheLastShape) {
     for (const auto& c : kLoaders) {
         auto form = c.octoseek ? makeOctoseek() : makeGridsolve();
         State& s = form->state;
-        s.canvas.font.name = "lucida console";
-        s.canvas.font.size = 18;
-        s.canvas.brushColor = Color::Green;
+        s.canvas->font.name = "lucida console";
+        s.canvas->font.size = 18;
+        s.canvas->brushColor = Color::Green;
         for (int n = 0; n <= c.catalogue.size() + 1; ++n) {
             setInnerRows(s, kDirty);
             form->canvas.clear();
-            s.shapeIndex = n;
+            s.sweep.shapeIndex = n;
             c.load(s);
             const bool inRange = n >= c.first && n <= c.last;
             EXPECT_EQ(innerRows(s), inRange ? pictureRows(*c.catalogue.picture(n)) : kDirty) << c.name << " shape " << n;
@@ -145,7 +145,7 @@ TEST(CatalogueFunctions, LoadTheirRangeAndMarkTheLastShape) {
             EXPECT_EQ(mark.text, "*");
             EXPECT_EQ(mark.x, 1);
             EXPECT_EQ(mark.y, 1);
-            EXPECT_EQ(mark.font, s.canvas.font);
+            EXPECT_EQ(mark.font, s.canvas->font);
             EXPECT_EQ(mark.brush, Color::Green);
         }
     }
@@ -153,7 +153,7 @@ TEST(CatalogueFunctions, LoadTheirRangeAndMarkTheLastShape) {
 
 TEST(CatalogueFunctions, MarkAtEveryLoadOfTheLastShape) {
     auto form = makeGridsolve();
-    form->state.shapeIndex = 50;
+    form->state.sweep.shapeIndex = 50;
     for (int o = 1; o <= 8; ++o) tut6(form->state);
     EXPECT_EQ(form->canvas.texts(), std::vector<std::string>(8, "*"));
 }
@@ -184,7 +184,7 @@ TEST(CatalogueFunctions, DrawTheNamedPictures) {
     for (const auto& c : cases) {
         auto form = c.octoseek ? makeOctoseek() : makeGridsolve();
         setInnerRows(form->state, kDirty);
-        form->state.shapeIndex = c.shape;
+        form->state.sweep.shapeIndex = c.shape;
         c.load(form->state);
         EXPECT_EQ(innerRows(form->state), c.rows) << c.name;
     }

@@ -14,7 +14,7 @@ protected:
     Krutim() : form(makeGridsolve()), s(form->state) { setInnerRows(s, kExample); }
 
     Rows orient(int orientation) {
-        s.orientation = orientation;
+        s.sweep.orientation = orientation;
         krutim(s);
         return innerRows(s);
     }

@@ -21,16 +21,16 @@ protected:
     // Lays the move string's digit 1 on (row, col), as a sweep does after krutim.
     void place(std::string_view moves, int row, int col) {
         putShape(s, moves);
-        s.pathLength = static_cast<int>(moves.size()) + 1;
-        s.stepCount = static_cast<int>(moves.size());
-        s.sweepRow = row;
-        s.sweepCol = col;
+        s.sweep.pathLength = static_cast<int>(moves.size()) + 1;
+        s.sweep.stepCount = static_cast<int>(moves.size());
+        s.sweep.sweepRow = row;
+        s.sweep.sweepCol = col;
         traceShape(s);
     }
     void setBoard(const Rows& inner) {
         for (int r = 2; r <= 6; ++r) s.Board.row(r) = inner[static_cast<std::size_t>(r - 2)];
     }
-    std::vector<int> steps() const { return std::vector<int>(s.steps.begin() + 1, s.steps.begin() + 1 + s.stepCount); }
+    std::vector<int> steps() const { return std::vector<int>(s.tracing.steps.begin() + 1, s.tracing.steps.begin() + 1 + s.sweep.stepCount); }
 
     std::unique_ptr<TestForm> form;
     State& s;
@@ -39,20 +39,20 @@ protected:
 // On the default position, row 5 reads "+ГО ОС+".
 TEST_F(Tracing, WorkedExample) {
     setInnerRows(s, {"+     +", "+     +", "+     +", "+     +", "+  321+"});
-    s.pathLength = 3;
-    s.stepCount = 2;
-    s.sweepRow = 5;
-    s.sweepCol = 6;
+    s.sweep.pathLength = 3;
+    s.sweep.stepCount = 2;
+    s.sweep.sweepRow = 5;
+    s.sweep.sweepCol = 6;
     traceShape(s);
     EXPECT_EQ(steps(), (std::vector<int>{4, 4}));
-    EXPECT_EQ(s.pattern, S O " ");
-    EXPECT_EQ(s.patternCount, 1);
+    EXPECT_EQ(s.tracing.pattern, S O " ");
+    EXPECT_EQ(s.tracing.patternCount, 1);
     EXPECT_EQ(s.PatternList[1], S O " ");
 
-    s.sweepCol = 3;
+    s.sweep.sweepCol = 3;
     traceShape(s);
-    EXPECT_EQ(s.pattern, O G);
-    EXPECT_EQ(s.patternCount, 1);
+    EXPECT_EQ(s.tracing.pattern, O G);
+    EXPECT_EQ(s.tracing.patternCount, 1);
     EXPECT_EQ(s.PatternList[2], "11111");
 }
 
@@ -78,14 +78,14 @@ TEST_F(Tracing, AcceptsPathsInsideTheAreaWithExactlyOneEmptyCell) {
     };
     for (const auto& c : cases) {
         setBoard(c.board);
-        s.patternCount = 0;
+        s.tracing.patternCount = 0;
         s.PatternList[1] = "11111";
         place(c.moves, c.row, c.col);
         if (c.stored) {
-            EXPECT_EQ(s.patternCount, 1) << c.name;
+            EXPECT_EQ(s.tracing.patternCount, 1) << c.name;
             EXPECT_EQ(s.PatternList[1], *c.stored) << c.name;
         } else {
-            EXPECT_EQ(s.patternCount, 0) << c.name;
+            EXPECT_EQ(s.tracing.patternCount, 0) << c.name;
             EXPECT_EQ(s.PatternList[1], "11111") << c.name;
         }
     }
@@ -95,23 +95,23 @@ TEST_F(Tracing, AcceptsPathsInsideTheAreaWithExactlyOneEmptyCell) {
 // above it; the same pattern is stored as often as it is made.
 TEST_F(Tracing, AppendsAfterPatternCountAndKeepsRepeats) {
     s.PatternList[3] = "999";
-    s.patternCount = 1;
+    s.tracing.patternCount = 1;
     place("LL", 5, 6);
     place("LL", 5, 6);
-    EXPECT_EQ(s.patternCount, 3);
+    EXPECT_EQ(s.tracing.patternCount, 3);
     EXPECT_EQ(s.PatternList[2], S O " ");
     EXPECT_EQ(s.PatternList[3], S O " ");
     EXPECT_EQ(s.PatternList[4], "11111");
 }
 
 TEST_F(Tracing, NeverWritesPastTheEndOfThePatternList) {
-    s.patternCount = 3999;
+    s.tracing.patternCount = 3999;
     place("LL", 5, 6);
-    EXPECT_EQ(s.patternCount, 4000);
+    EXPECT_EQ(s.tracing.patternCount, 4000);
     EXPECT_EQ(s.PatternList[4000], S O " ");
     s.PatternList[4000] = "11111";
     place("LL", 5, 6);
-    EXPECT_EQ(s.patternCount, 4000);
+    EXPECT_EQ(s.tracing.patternCount, 4000);
     EXPECT_EQ(s.PatternList[4000], "11111");
 }
 
@@ -132,10 +132,10 @@ TEST_F(Tracing, StepDerivationProbesUpDownRightLeft) {
     };
     for (const auto& c : cases) {
         setInnerRows(s, c.rows);
-        s.steps.fill(1);
-        s.stepCount = 2;
-        s.pathLength = 3;
-        s.sweepRow = s.sweepCol = 4;
+        s.tracing.steps.fill(1);
+        s.sweep.stepCount = 2;
+        s.sweep.pathLength = 3;
+        s.sweep.sweepRow = s.sweep.sweepCol = 4;
         traceShape(s);
         EXPECT_EQ(steps(), c.steps) << c.name;
     }

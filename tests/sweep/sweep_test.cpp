@@ -72,8 +72,8 @@ TEST(Sweep, DrawsTheSameThirtyOneProgressValuesWhateverTheGridHolds) {
                 EXPECT_EQ(op.brush, Color::Green);
             }
             EXPECT_EQ(s.progressText, "100");
-            EXPECT_EQ(s.sweepRow, 7);
-            EXPECT_EQ(s.sweepCol, 2);
+            EXPECT_EQ(s.sweep.sweepRow, 7);
+            EXPECT_EQ(s.sweep.sweepCol, 2);
         }
     }
 }
@@ -153,7 +153,7 @@ TEST(Sweep, TheHandOverSettingSearchesNothingAndShowsTheEmptyResult) {
     s.lengthSetting = 9;
     start(s);
     EXPECT_EQ(s.shownCount, 0);
-    EXPECT_EQ(s.patternCount, 0);
+    EXPECT_EQ(s.tracing.patternCount, 0);
     EXPECT_EQ(textsAt(form->canvas, 88, 325), kProgress);
     ASSERT_NE(form->canvas.lastTextAt(302, 21), nullptr);
     EXPECT_EQ(form->canvas.lastTextAt(302, 21)->text, win("Пусто..."));
@@ -169,15 +169,15 @@ TEST(Pered, SetsTheParametersOfEachLengthAndKeepsThemOtherwise) {
     for (const auto& row : rows) {
         s.lengthSetting = row.length;
         pered(s);
-        EXPECT_EQ(s.pathLength, row.pathLength) << row.length;
-        EXPECT_EQ(s.shapeCount, row.shapeCount) << row.length;
-        EXPECT_EQ(s.stepCount, row.stepCount) << row.length;
-        EXPECT_EQ(s.patternScanLimit, row.scanLimit) << row.length;
+        EXPECT_EQ(s.sweep.pathLength, row.pathLength) << row.length;
+        EXPECT_EQ(s.sweep.shapeCount, row.shapeCount) << row.length;
+        EXPECT_EQ(s.sweep.stepCount, row.stepCount) << row.length;
+        EXPECT_EQ(s.sweep.patternScanLimit, row.scanLimit) << row.length;
     }
     auto octo = makeOctoseek();
     pered(octo->state);
-    EXPECT_EQ(octo->state.shapeCount, 475);
-    EXPECT_EQ(octo->state.patternScanLimit, 1999);
+    EXPECT_EQ(octo->state.sweep.shapeCount, 475);
+    EXPECT_EQ(octo->state.sweep.patternScanLimit, 1999);
 }
 
 }  // namespace
