@@ -105,9 +105,7 @@ int runProgram(const ProgramSettings& settings, int argc, char** argv) {
     std::string error;
     const std::optional<CommandLine> options = parseCommandLine(settings, args, error);
     if (!options) {
-        std::cerr << settings.name << ": " << terminalText(error) << "
-
-" << usageText(settings);
+        std::cerr << settings.name << ": " << terminalText(error) << "\n\n" << usageText(settings);
         return 2;
     }
     if (options->help) {
