@@ -117,8 +117,9 @@ TEST(XSession, GridsolveSearchesATypedPositionAndOctoseekLoadsIt) {
         EXPECT_TRUE(eventually([&] { return countColor(windowPixels(window), breveRows, Color::Yellow) > 10; }));
         EXPECT_EQ(countColor(windowPixels(window), aboveCell, Color::Green), aboveCell.width() * aboveCell.height());
         keys({"b"});
-        EXPECT_TRUE(eventually([&] { return countColor(windowPixels(window), breveRows, Color::Yellow) == 0; }));
-        EXPECT_EQ(countColor(windowPixels(window), breveRows, Color::Purple), breveRows.width() * breveRows.height());
+        EXPECT_TRUE(eventually([&] {
+            return countColor(windowPixels(window), breveRows, Color::Purple) == breveRows.width() * breveRows.height();
+        }));
         EXPECT_EQ(countColor(windowPixels(window), aboveCell, Color::Green), aboveCell.width() * aboveCell.height());
         EXPECT_GT(countColor(windowPixels(window), cell, Color::Yellow), 30);
 
@@ -130,16 +131,20 @@ TEST(XSession, GridsolveSearchesATypedPositionAndOctoseekLoadsIt) {
         EXPECT_EQ(dir.read("MORVI6_1.TXT"),
                   cp1251File({"+++++++", "+КОТ  +", "+КОТЕР+", "+СЛОВА+", "+ГО ОС+", "+     +", "+++++++"}));
 
-        // КОТы, red on white, beside the grid.
+        // КОТы, red on white, beside the grid. The command takes the cursor mark off first and
+        // puts it back last, and a slow search shows its drawing on the way: so the picture is
+        // final once both the words and the mark are there.
         const QRect firstResult(302, 21, 48, 21);
-        EXPECT_TRUE(eventually([&] { return countColor(windowPixels(window), firstResult, Color::Red) > 20; }));
+        EXPECT_TRUE(eventually([&] {
+            const QImage image = windowPixels(window);
+            return countColor(image, firstResult, Color::Red) > 20 && countColor(image, letterCell(2, 4, 15), Color::Yellow) > 30;
+        }));
         const QImage shown = windowPixels(window);
         EXPECT_EQ(shown.size(), QSize(606, 511));
         EXPECT_GT(countColor(shown, firstResult, Color::White), 20);
         EXPECT_GT(countColor(shown, QRect(246, 52 * 4 - 46, 14, 21), Color::Red), 10);  // the chosen length
         EXPECT_EQ(countColor(shown, QRect(246, 52 * 5 - 46, 14, 21), Color::Red), 0);
-        EXPECT_GT(countColor(shown, letterCell(2, 3, 15), Color::White), 30);   // the typed О
-        EXPECT_GT(countColor(shown, letterCell(2, 4, 15), Color::Yellow), 30);  // Т under the cursor
+        EXPECT_GT(countColor(shown, letterCell(2, 3, 15), Color::White), 30);  // the typed О
 
         keys({"Escape"});
         EXPECT_EQ(gridsolve.waitForExit(10s), 0);
