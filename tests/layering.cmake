@@ -1,6 +1,6 @@
 # Fails when a folder of the engine includes a header of a layer above it, or when Qt is
 # included below ui/qt. Run by ctest: cmake -DSOURCE_DIR=... -P layering.cmake
-set(order platform board dictionary search octo ui)
+set(order platform moves board dictionary search octo ui)
 cmake_minimum_required(VERSION 3.25)
 set(failures "")
 list(LENGTH order layers)

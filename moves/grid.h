@@ -1,0 +1,44 @@
+#pragma once
+// The five-by-five playable grid as the move search sees it: a cell holds an upper-case
+// letter А to Я (Windows-1251), a blank for an empty cell, or anything else, which
+// blocks the cell. Rows and columns are numbered 1 to 5.
+
+#include <array>
+#include <compare>
+
+#include "platform/cp1251.h"
+
+namespace moves {
+
+inline constexpr int kSide = 5;
+inline constexpr int kCells = kSide * kSide;
+
+struct Cell {
+    int row = 1;
+    int col = 1;
+    friend auto operator<=>(const Cell&, const Cell&) = default;
+};
+
+// Cells are numbered 0 to 24 row after row, so that comparing numbers compares
+// (row, column) pairs.
+constexpr int indexOf(Cell c) { return (c.row - 1) * kSide + (c.col - 1); }
+constexpr Cell cellAt(int index) { return {index / kSide + 1, index % kSide + 1}; }
+
+constexpr bool isLetter(char c) { return cp1251::isUpperLetter(c); }
+constexpr bool isEmpty(char c) { return c == ' '; }
+
+class Grid {
+public:
+    Grid() { cells_.fill(' '); }
+
+    char at(Cell c) const { return cells_[static_cast<std::size_t>(indexOf(c))]; }
+    char at(int index) const { return cells_[static_cast<std::size_t>(index)]; }
+    void set(Cell c, char ch) { cells_[static_cast<std::size_t>(indexOf(c))] = ch; }
+
+    friend bool operator==(const Grid&, const Grid&) = default;
+
+private:
+    std::array<char, kCells> cells_;
+};
+
+}  // namespace moves

@@ -1,0 +1,68 @@
+#pragma once
+// The words the move search may read, as a trie over the 32 letters А to Я held in one
+// flat array. A node keeps a bit mask of the letters that follow it and the number of
+// its first child; its children lie side by side in letter order, so a child is found
+// by counting the mask's bits below its letter.
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/cp1251.h"
+
+namespace moves {
+
+// Words a path on the grid can spell: 2 to 25 letters.
+inline constexpr std::size_t kShortestWord = 2;
+inline constexpr std::size_t kLongestWord = 25;
+inline constexpr int kLetters = 32;
+
+class WordIndex {
+public:
+    using Node = std::uint32_t;
+    static constexpr Node kRoot = 0;
+
+    // An index of no words.
+    WordIndex();
+
+    // Indexes every line that is a word of 2 to 25 upper-case letters А to Я; any other
+    // line (empty, too long, with a blank, Ё, a lower-case letter ...) is left out.
+    // Duplicates are indexed once.
+    static WordIndex build(const std::vector<std::string_view>& lines);
+
+    // The node reached from node by the letter (0 for А to 31 for Я), if any word goes on so.
+    std::optional<Node> child(Node node, int letter) const {
+        const Entry& e = nodes_[node];
+        const std::uint32_t bit = std::uint32_t{1} << letter;
+        if ((e.letters & bit) == 0) return std::nullopt;
+        return e.firstChild + static_cast<Node>(std::popcount(e.letters & (bit - 1)));
+    }
+    // The letters that follow node, one bit each, and the number of the first child.
+    std::uint32_t letters(Node node) const { return nodes_[node].letters; }
+    Node firstChild(Node node) const { return nodes_[node].firstChild; }
+    // True when the letters from the root to node spell a word.
+    bool endsWord(Node node) const { return nodes_[node].endsWord; }
+
+    bool contains(std::string_view word) const;
+    std::size_t wordCount() const { return wordCount_; }
+    std::size_t nodeCount() const { return nodes_.size(); }
+
+private:
+    struct Entry {
+        std::uint32_t letters = 0;
+        Node firstChild = 0;
+        bool endsWord = false;
+    };
+    class Builder;
+
+    std::vector<Entry> nodes_;
+    std::size_t wordCount_ = 0;
+};
+
+// The trie's number of a Windows-1251 letter А to Я, and back.
+constexpr int letterNumber(char c) { return static_cast<unsigned char>(c) - cp1251::kUpperA; }
+constexpr char letterByte(int number) { return static_cast<char>(cp1251::kUpperA + number); }
+
+}  // namespace moves

@@ -1,0 +1,46 @@
+#pragma once
+// Grids, word lists and readable moves for the move search tests.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "moves/grid.h"
+#include "moves/move_text.h"
+#include "moves/word_index.h"
+#include "platform/cp1251.h"
+
+namespace moves_test {
+
+inline std::string win(std::string_view utf8) { return cp1251::fromUtf8(utf8); }
+
+// Rows from the top, in UTF-8; missing rows and cells are blank.
+inline moves::Grid gridOf(const std::vector<std::string_view>& rows) {
+    moves::Grid grid;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string row = win(rows[r]);
+        for (std::size_t c = 0; c < row.size(); ++c)
+            grid.set({static_cast<int>(r) + 1, static_cast<int>(c) + 1}, row[c]);
+    }
+    return grid;
+}
+
+inline moves::WordIndex indexOf(const std::vector<std::string>& lines) {
+    std::vector<std::string_view> views(lines.begin(), lines.end());
+    return moves::WordIndex::build(views);
+}
+
+inline std::vector<std::string> winWords(const std::vector<std::string_view>& utf8) {
+    std::vector<std::string> words;
+    for (auto w : utf8) words.push_back(win(w));
+    return words;
+}
+
+// Each move as its text line, in UTF-8.
+inline std::vector<std::string> linesOf(const std::vector<moves::Move>& moves) {
+    std::vector<std::string> lines;
+    for (const auto& m : moves) lines.push_back(cp1251::toUtf8(moves::moveLine(m)));
+    return lines;
+}
+
+}  // namespace moves_test
