@@ -27,6 +27,19 @@ struct SearchCommands {
     void (*wordTracer)(State&);      // minus8 (octoseek)
 };
 
+// gridsolve's list of every move, as the form's handlers reach it: the Enter key finds
+// the moves, any other key or click takes the move shown off the grid and may leave the
+// list out of date, and a full redraw draws the move shown again. The list keeps its own
+// state; the form implements it.
+class MoveCommands {
+public:
+    virtual ~MoveCommands() = default;
+    virtual void findAll(State& s) = 0;
+    virtual void hideMove(State& s) = 0;
+    virtual void boardMayHaveChanged(const State& s) = 0;
+    virtual void redrawShown(State& s) = 0;
+};
+
 struct FormServices {
     Canvas& canvas;
     Memo& memo;
@@ -35,4 +48,5 @@ struct FormServices {
     Host& host;
     View& view;
     SearchCommands searches;
+    MoveCommands* moves = nullptr;  // none in a program without the list
 };

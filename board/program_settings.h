@@ -39,6 +39,7 @@ struct ProgramSettings {
     std::string_view filteredFile;   // the prefilter's work file
     int gridTopOffset;               // y of a letter cell is 42 * row + gridTopOffset
     int progressX, progressY, progressFontSize;
+    bool listsEveryMove;             // the Enter key lists every move the board allows
 
     bool listsInMemo() const { return layout == FormLayout::SearchButtons; }
 };

@@ -9,6 +9,7 @@ State::State(const ProgramSettings& programSettings, FormServices services)
       host(services.host),
       view(services.view),
       searches(services.searches),
+      moves(services.moves),
       DistinctPatternList(programSettings.distinctSlots),
       FoundList(programSettings.foundSlots),
       generated(programSettings.collectedSlots) {}

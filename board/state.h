@@ -47,6 +47,7 @@ struct State {
     Held<Host> host;
     Held<View> view;
     SearchCommands searches;
+    MoveCommands* moves;  // gridsolve's list of every move; null in octoseek
 
     // Game state
     Grid7 Board;

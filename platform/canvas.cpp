@@ -8,6 +8,8 @@ Rgb rgbOf(Color color) {
         case Color::Purple: return {128, 0, 128};
         case Color::Yellow: return {255, 255, 0};
         case Color::Red: return {255, 0, 0};
+        case Color::Navy: return {0, 0, 128};
+        case Color::Orange: return {255, 160, 0};
     }
     return {0, 0, 0};
 }
@@ -20,6 +22,8 @@ const char* nameOf(Color color) {
         case Color::Purple: return "purple";
         case Color::Yellow: return "yellow";
         case Color::Red: return "red";
+        case Color::Navy: return "navy";
+        case Color::Orange: return "orange";
     }
     return "?";
 }

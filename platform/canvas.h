@@ -8,7 +8,7 @@
 #include <string_view>
 
 // The named colours of the window.
-enum class Color { White, Green, Teal, Purple, Yellow, Red };
+enum class Color { White, Green, Teal, Purple, Yellow, Red, Navy, Orange };
 
 struct Rgb {
     int red, green, blue;

@@ -13,7 +13,9 @@
 #include "platform/cp1251.h"
 #include "search/sweep.h"
 #include "ui/form.h"
+#include "moves/move_text.h"
 #include "ui/headless_form.h"
+#include "ui/move_finder.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
                                             std::string& error) {
     CommandLine options;
     bool needsBatch = false;
+    bool lengthGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string value;
@@ -77,6 +80,9 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
                 return std::nullopt;
             }
             options.length = length;
+            needsBatch = lengthGiven = true;
+        } else if (settings.listsEveryMove && arg == "--all") {
+            options.all = true;
             needsBatch = true;
         } else if (!settings.choosesLength && isOption(arg, "--search")) {
             if (!takeValue(args, i, "--search", value, error)) return std::nullopt;
@@ -102,7 +108,12 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
         }
     }
     if (needsBatch && !options.batch && !options.help && !options.version) {
-        error = "--length, --search, --board and --screenshot go with --batch";
+        error = settings.listsEveryMove ? "--length, --all, --board and --screenshot go with --batch"
+                                        : "--length, --search, --board and --screenshot go with --batch";
+        return std::nullopt;
+    }
+    if (options.all && lengthGiven) {
+        error = "--all lists the moves of every length: it takes no --length";
         return std::nullopt;
     }
     return options;
@@ -112,7 +123,7 @@ std::string usageText(const ProgramSettings& settings) {
     const std::string name(settings.name);
     std::string text = "Usage: " + name + " [--batch";
     if (settings.choosesLength)
-        text += " [--length N]";
+        text += settings.listsEveryMove ? " [--length N | --all]" : " [--length N]";
     else
         text += " [--search sweep|generated|trace]";
     text += " [--board FILE] [--screenshot FILE.png]]\n";
@@ -124,6 +135,9 @@ std::string usageText(const ProgramSettings& settings) {
         text += "  --length N         the word length, 2 to 8 (default 5)\n";
     else
         text += "  --search KIND      sweep (default), generated or trace\n";
+    if (settings.listsEveryMove)
+        text += "  --all              every move instead, as the Enter key finds them: the word,\n"
+                "                     the new letter's cell and the path, tab-separated; no file is written\n";
     text += "  --board FILE       load the position from FILE first, as the board file is read\n"
             "  --screenshot FILE  with --batch, also save the window as it then looks (PNG)\n"
             "  --help             show this text\n"
@@ -140,7 +154,9 @@ void runBatchAction(State& s, const CommandLine& options) {
         loadBoardFrom(s, options.boardFile);
         vidw2(s);
     }
-    if (s.settings.choosesLength) {
+    if (options.all) {
+        FormKeyDown(s, VirtualKey::Return);
+    } else if (s.settings.choosesLength) {
         // What the keys do: the digit chooses the length, Space saves the board and sweeps.
         FormKeyDown(s, VirtualKey::Digit0 + options.length);
         FormKeyDown(s, VirtualKey::Space);
@@ -168,8 +184,9 @@ std::string terminalLine(std::string_view cp1251Line) {
     return cp1251::toUtf8(line);
 }
 
-int printResults(const State& s) {
-    for (const std::string& line : resultLines(s)) std::cout << terminalLine(line) << '\n';
+int printResults(const State& s, const MoveFinder* finder, const CommandLine& options) {
+    const std::vector<std::string> lines = options.all && finder != nullptr ? moveLines(*finder) : resultLines(s);
+    for (const std::string& line : lines) std::cout << terminalLine(line) << '\n';
     std::cout.flush();
     return std::cout ? 0 : 1;
 }
@@ -186,6 +203,12 @@ std::vector<std::string> resultLines(const State& s) {
     return lines;
 }
 
+std::vector<std::string> moveLines(const MoveFinder& finder) {
+    std::vector<std::string> lines;
+    for (const moves::Move& move : finder.moves()) lines.push_back(moves::moveLine(move));
+    return lines;
+}
+
 int runBatch(const ProgramSettings& settings, const CommandLine& options) {
     HeadlessForm form(settings);
     State& s = form.state;
@@ -198,5 +221,5 @@ int runBatch(const ProgramSettings& settings, const CommandLine& options) {
         std::cerr << terminalText(e.what()) << '\n';
         return 1;
     }
-    return printResults(s);
+    return printResults(s, &form.moveFinder, options);
 }

@@ -10,12 +10,14 @@
 #include "board/program_settings.h"
 
 struct State;
+class MoveFinder;
 
 struct CommandLine {
     bool batch = false;
     bool help = false;
     bool version = false;
     int length = 5;                 // gridsolve --length 2..8
+    bool all = false;               // gridsolve --all: every move, as the Enter key lists them
     std::string search = "sweep";   // octoseek --search sweep|generated|trace
     std::string boardFile;          // --board FILE, empty for none
     std::string screenshot;         // --screenshot FILE.png, empty for none
@@ -33,15 +35,17 @@ void runBatchAction(State& s, const CommandLine& options);
 
 // The result list as the window shows it, one entry per line, in Windows-1251.
 std::vector<std::string> resultLines(const State& s);
+// Every move found, one a line of its word, its cell and its path, in Windows-1251.
+std::vector<std::string> moveLines(const MoveFinder& finder);
 
 // Text for the terminal: control characters, which a hostile word or file name could
 // carry, become '?'. terminalLine takes Windows-1251 and gives UTF-8.
 std::string terminalText(std::string_view utf8);
 std::string terminalLine(std::string_view cp1251Line);
 
-// Prints the result list in UTF-8 on standard output; returns the exit status (0, or 1
-// when the output could not be written).
-int printResults(const State& s);
+// Prints the result list, or with --all every move, in UTF-8 on standard output; returns
+// the exit status (0, or 1 when the output could not be written).
+int printResults(const State& s, const MoveFinder* finder, const CommandLine& options);
 
 // A whole batch run without a window: prints the results in UTF-8 on standard output and
 // a run-time error on standard error. Returns the exit status (0, or 1 for an error).

@@ -41,7 +41,7 @@ void drawProgress(State& s) {
 // The grid: teal backgrounds on both sides of every letter, the letters, then the cursor.
 void drawGrid(State& s) {
     applyCellStyle(s.canvas, CellStyle::Normal);
-    for (int shift : {-8, 8})
+    for (int shift : kCellSideShifts)
         for (int r = 2; r <= 6; ++r)
             for (int c = 2; c <= 6; ++c) s.canvas->textOut(cellLetterX(s, c) + shift, cellTop(s, r), " ");
     for (int r = 2; r <= 6; ++r)

@@ -10,7 +10,7 @@ enum class MouseButton { Left, Right, Middle };
 
 // Virtual key codes as the form receives them.
 namespace VirtualKey {
-constexpr int Back = 8, Escape = 27, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40;
+constexpr int Back = 8, Return = 13, Escape = 27, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40;
 constexpr int Digit0 = 48, Digit2 = 50, Digit8 = 56;
 constexpr int Numpad0 = 96;  // keypad digits 96 to 105 are not the main-row digits
 }  // namespace VirtualKey

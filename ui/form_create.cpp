@@ -19,7 +19,10 @@ void FormCreate(State& s) {
     }
 }
 
-void FormPaint(State& s) { vidw2(s); }
+void FormPaint(State& s) {
+    vidw2(s);
+    if (s.moves != nullptr) s.moves->redrawShown(s);
+}
 
 // Closes the word reader left open by a pass; closing a reader that is not open would
 // report an error at every switch to another window, so that case is passed over.

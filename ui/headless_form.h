@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "ui/form_services.h"
+#include "ui/move_finder.h"
 
 class DiscardingCanvas : public Canvas {
 public:
@@ -22,7 +23,9 @@ public:
 };
 
 struct HeadlessForm {
-    explicit HeadlessForm(const ProgramSettings& settings) : state(settings, FormServices{canvas, memo, label, grid, host, formView(), standardSearches()}) {
+    explicit HeadlessForm(const ProgramSettings& settings)
+        : state(settings, FormServices{canvas, memo, label, grid, host, formView(), standardSearches(),
+                                       settings.listsEveryMove ? &moveFinder : nullptr}) {
         memo.addLine("Memo1");  // the controls' texts before the form is created
     }
     HeadlessForm(const HeadlessForm&) = delete;
@@ -33,5 +36,6 @@ struct HeadlessForm {
     TextLabel label{"Label1"};
     TextStringGrid grid;
     StayingHost host;
+    MoveFinder moveFinder;
     State state;
 };

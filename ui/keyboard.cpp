@@ -3,6 +3,7 @@
 #include "ui/cell_style.h"
 #include "ui/form.h"
 #include "ui/letter_keys.h"
+#include "ui/move_finder.h"
 #include "ui/search_commands.h"
 
 namespace {
@@ -22,6 +23,8 @@ int stepWrapped(int position, int step) {
 }  // namespace
 
 void FormKeyDown(State& s, int key) {
+    if (key == VirtualKey::Return && s.moves != nullptr) return s.moves->findAll(s);
+    const BoardCommand command(s);
     // The cursor mark comes off first: the command may move the cursor or redraw everything.
     drawCursorCell(s, CellStyle::Normal);
 
@@ -69,6 +72,7 @@ void FormKeyPress(State& s, unsigned char key) {
     s.pickPending = false;
     const char letter = letterForKey(key);
     if (letter == 0) return;
+    const BoardCommand command(s);
     drawCursorCell(s, CellStyle::Normal);
     s.Board.setCell(s.cursorRow, s.cursorCol, letter);
     drawCursorCell(s, CellStyle::Cursor);

@@ -5,6 +5,7 @@
 #include "board/state.h"
 #include "ui/cell_style.h"
 #include "ui/form.h"
+#include "ui/move_finder.h"
 #include "ui/screen_keyboard.h"
 #include "ui/search_commands.h"
 
@@ -124,6 +125,7 @@ void octoseekMouseDown(State& s, MouseButton button, int x, int y) {
 }  // namespace
 
 void FormMouseDown(State& s, MouseButton button, int x, int y) {
+    const BoardCommand command(s);
     if (s.settings.layout == FormLayout::LengthColumn)
         gridsolveMouseDown(s, button, x, y);
     else

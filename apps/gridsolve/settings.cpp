@@ -27,6 +27,7 @@ const ProgramSettings& gridsolveSettings() {
         .progressX = 88,
         .progressY = 325,
         .progressFontSize = 18,
+        .listsEveryMove = true,
     };
     return settings;
 }

@@ -30,6 +30,7 @@ const ProgramSettings& octoseekSettings() {
         .progressX = 162,
         .progressY = 238,
         .progressFontSize = 14,
+        .listsEveryMove = false,
     };
     return settings;
 }

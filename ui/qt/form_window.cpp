@@ -18,6 +18,7 @@
 #include "ui/form_services.h"
 #include "ui/qt/font_resolution.h"
 #include "ui/qt/key_translation.h"
+#include "ui/qt/moves_window.h"
 #include "ui/qt/octoseek_controls.h"
 #include "ui/qt/window_placement.h"
 
@@ -101,11 +102,26 @@ FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportErro
         stringGrid_ = std::make_unique<TextStringGrid>();
     }
     Host& host = *this;
-    state_ = std::make_unique<State>(settings, FormServices{canvas_, *memo_, *label_, *stringGrid_, host, formView(), standardSearches()});
+    if (settings.listsEveryMove) createMovesWindow();
+    state_ = std::make_unique<State>(settings, FormServices{canvas_, *memo_, *label_, *stringGrid_, host, formView(),
+                                                            standardSearches(), moveFinder_.get()});
     dispatch([this] { FormCreate(*state_); });
 }
 
 FormWindow::~FormWindow() = default;
+
+// The moves window reports what the user does in it; the finder runs it like any handler.
+void FormWindow::createMovesWindow() {
+    moveFinder_ = std::make_unique<MoveFinder>();
+    movesWindow_ = new MovesWindow(this);
+    moveFinder_->setView(movesWindow_);
+    auto index = [](int row) { return static_cast<std::size_t>(row); };
+    connect(movesWindow_, &MovesWindow::moveSelected, this,
+            [this, index](int row) { dispatch([&] { moveFinder_->showMove(*state_, index(row)); }); });
+    connect(movesWindow_, &MovesWindow::moveActivated, this,
+            [this, index](int row) { dispatch([&] { moveFinder_->makeMove(*state_, index(row)); }); });
+    connect(movesWindow_, &MovesWindow::closed, this, [this] { dispatch([&] { moveFinder_->hideMove(*state_); }); });
+}
 
 template <class Handler>
 void FormWindow::dispatch(Handler&& handler) {
@@ -124,6 +140,7 @@ void FormWindow::showErrorBox(const QString& message) {
 
 void FormWindow::endProgram() {
     ended_ = true;
+    if (movesWindow_ != nullptr) movesWindow_->hide();
     hide();
     emit programEndRequested();
 }

@@ -11,9 +11,11 @@
 
 #include "board/program_settings.h"
 #include "board/state.h"
+#include "ui/move_finder.h"
 #include "ui/qt/image_canvas.h"
 
 class MemoWidget;
+class MovesWindow;
 class QLabel;
 class QTableWidget;
 
@@ -38,6 +40,9 @@ public:
     MemoWidget* memoWidget() const { return memoWidget_; }
     QLabel* labelWidget() const { return labelWidget_; }
     QTableWidget* stringGridWidget() const { return stringGridWidget_; }
+    // gridsolve's moves window; null in octoseek.
+    MovesWindow* movesWindow() const { return movesWindow_; }
+    const MoveFinder* moveFinder() const { return moveFinder_.get(); }
 
 signals:
     // A command ended the program: the window is hidden and handles nothing more.
@@ -54,6 +59,7 @@ protected:
 
 private:
     void endProgram() override;
+    void createMovesWindow();
 
     // Runs one handler; a run-time error stops it and is reported once its drawing is shown.
     template <class Handler>
@@ -72,12 +78,14 @@ private:
     std::unique_ptr<Memo> memo_;
     std::unique_ptr<Label> label_;
     std::unique_ptr<StringGrid> stringGrid_;
+    std::unique_ptr<MoveFinder> moveFinder_;
     std::unique_ptr<State> state_;
     ErrorReporter reportError_;
 
     MemoWidget* memoWidget_ = nullptr;
     QLabel* labelWidget_ = nullptr;
     QTableWidget* stringGridWidget_ = nullptr;
+    MovesWindow* movesWindow_ = nullptr;
 
     bool ended_ = false;
     bool redrawing_ = false;  // drawing from the state, shown by the exposure itself

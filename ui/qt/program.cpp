@@ -90,7 +90,7 @@ int runScreenshotBatch(const ProgramSettings& settings, const CommandLine& optio
             reportToStderr(QString::fromUtf8(e.what()));
         }
     }
-    if (status == 0) status = printResults(window.state());
+    if (status == 0) status = printResults(window.state(), window.moveFinder(), options);
     if (std::string failure = savePicture(window.shownPicture(), options.screenshot); !failure.empty()) {
         std::cerr << "Cannot save the screenshot to " << terminalText(options.screenshot) << ": " << failure << '\n';
         status = 1;

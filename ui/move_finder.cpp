@@ -1,0 +1,109 @@
+#include "ui/move_finder.h"
+
+#include <string_view>
+
+#include "board/state.h"
+#include "moves/move_search.h"
+#include "platform/cp1251.h"
+#include "ui/cell_style.h"
+
+namespace {
+
+// The dictionary file's lines, read whole; the index keeps none of them.
+moves::WordIndex indexOfDictionary() {
+    TextFile file;
+    file.assign(std::string(kDictionaryFile));
+    file.reset();
+    std::vector<std::string> lines;
+    while (!file.eof()) lines.emplace_back(file.readLine());
+    file.close();
+    return moves::WordIndex::build(std::vector<std::string_view>(lines.begin(), lines.end()));
+}
+
+}  // namespace
+
+BoardCommand::BoardCommand(State& s) : s_(s) {
+    if (s_.moves != nullptr) s_.moves->hideMove(s_);
+}
+
+BoardCommand::~BoardCommand() {
+    if (s_.moves != nullptr) s_.moves->boardMayHaveChanged(s_);
+}
+
+moves::Grid playableGrid(const Grid7& board) {
+    moves::Grid grid;
+    for (int i = 0; i < moves::kCells; ++i) {
+        const moves::Cell cell = moves::cellAt(i);
+        grid.set(cell, board.cell(boardRow(cell), boardCol(cell)));
+    }
+    return grid;
+}
+
+void MoveFinder::findAll(State& s) {
+    hideMove(s);
+    if (!index_) index_ = indexOfDictionary();
+    searched_ = playableGrid(s.Board);
+    moves_ = moves::findMoves(*searched_, *index_);
+    outOfDate_ = false;
+    if (!moves_.empty()) showMove(s, 0);
+    if (view_ != nullptr) view_->listMoves(*this);
+}
+
+void MoveFinder::showMove(State& s, std::size_t index) {
+    if (outOfDate_ || index >= moves_.size() || shown_ == index) return;
+    hideMove(s);
+    shown_ = index;
+    drawMove(s, moves_[index], true);
+}
+
+void MoveFinder::makeMove(State& s, std::size_t index) {
+    if (outOfDate_ || index >= moves_.size()) return;
+    hideMove(s);
+    const moves::Move& move = moves_[index];
+    s.Board.setCell(boardRow(move.cell), boardCol(move.cell), move.letter);
+    drawMove(s, move, false);
+    boardMayHaveChanged(s);
+}
+
+void MoveFinder::hideMove(State& s) {
+    if (!shown_) return;
+    const std::size_t index = *shown_;
+    shown_.reset();
+    drawMove(s, moves_[index], false);
+}
+
+void MoveFinder::redrawShown(State& s) {
+    if (shown_) drawMove(s, moves_[*shown_], true);
+}
+
+void MoveFinder::boardMayHaveChanged(const State& s) {
+    if (!searched_) return;
+    const bool changed = playableGrid(s.Board) != *searched_;
+    if (changed == outOfDate_) return;
+    outOfDate_ = changed;
+    if (view_ != nullptr) view_->titleChanged(*this);
+}
+
+std::string MoveFinder::title() const {
+    std::string title = moves_.empty() ? "No moves"
+                        : moves_.size() == 1 ? "1 move"
+                                             : std::to_string(moves_.size()) + " moves";
+    if (outOfDate_) title += " (out of date: press Enter)";
+    return title;
+}
+
+// Highlighted, the path's cells are drawn in the path style and the new letter, in lower
+// case, in its empty cell; otherwise the cells are drawn as the grid shows the board.
+void MoveFinder::drawMove(State& s, const moves::Move& move, bool highlighted) {
+    for (const moves::Cell& cell : move.path) {
+        const int row = boardRow(cell), col = boardCol(cell);
+        if (!highlighted) {
+            drawWholeCell(s, row, col, s.Board.cell(row, col), CellStyle::Normal);
+            if (row == s.cursorRow && col == s.cursorCol) drawCursorCell(s, CellStyle::Cursor);
+        } else if (cell == move.cell) {
+            drawWholeCell(s, row, col, cp1251::toLower(move.letter), CellStyle::NewLetter);
+        } else {
+            drawWholeCell(s, row, col, s.Board.cell(row, col), CellStyle::Path);
+        }
+    }
+}
