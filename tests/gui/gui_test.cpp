@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <sstream>
@@ -46,17 +47,20 @@ bool xdotool(std::initializer_list<std::string> args) {
     return runForOutput(argv).has_value();
 }
 
-// The program's window, once it is mapped: found by its caption.
-std::string findWindow(const std::string& caption) {
+// A window, once it is mapped: found by a regular expression for its caption.
+std::string findWindowMatching(const std::string& pattern) {
     std::string id;
     eventually([&] {
-        auto out = runForOutput({"xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$"});
+        auto out = runForOutput({"xdotool", "search", "--onlyvisible", "--name", pattern});
         if (!out) return false;
         std::istringstream(*out) >> id;
         return !id.empty();
     });
     return id;
 }
+
+// The program's window, found by its caption.
+std::string findWindow(const std::string& caption) { return findWindowMatching("^" + caption + "$"); }
 
 void click(const std::string& window, int x, int y) {
     ASSERT_TRUE(xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"}));
@@ -87,7 +91,7 @@ int countColor(const QImage& image, QRect area, Color color) {
 // The letter cell at a grid row and column: 24 by 40 pixels at the letter's place.
 QRect letterCell(int row, int column, int gridTopOffset) { return QRect(42 * column - 70, 42 * row + gridTopOffset, 24, 40); }
 
-TEST(XSession, GridsolveSearchesATypedPositionAndOctoseekLoadsIt) {
+TEST(XSession, GridsolveSearchesATypedPositionOctoseekLoadsItAndTheMovesWindowShowsMoves) {
     TempDir dir;
     dir.write("MORVIKD6.TXT", cp1251File({"ОН", "ЯК", "КОТЫ"}));
     dir.write("MORVI6_2.TXT", cp1251File({"АБВГДЕЖЗ"}));
@@ -171,6 +175,41 @@ TEST(XSession, GridsolveSearchesATypedPositionAndOctoseekLoadsIt) {
 
         keys({"Escape"});
         EXPECT_EQ(octoseek.waitForExit(10s), 0);
+    }
+    {
+        SCOPED_TRACE("gridsolve's moves window");
+        std::filesystem::remove(dir.path() / "MORVI6_1.TXT");
+        ChildProcess gridsolve({GRIDSOLVE_BINARY}, "gridsolve-moves.log");
+        const std::string window = findWindow("Gridsolve");
+        ASSERT_FALSE(window.empty()) << dir.read("gridsolve-moves.log");
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+
+        // On the default position the first move is КОТы (Ы above Т), the second Он (Н above О).
+        keys({"Return"});
+        const std::string moves = findWindowMatching("^6 moves");
+        ASSERT_FALSE(moves.empty()) << dir.read("gridsolve-moves.log");
+        EXPECT_TRUE(eventually([&] { return countColor(windowPixels(window), letterCell(3, 2, 15), Color::Navy) > 30; }));
+        const QImage first = windowPixels(window);
+        EXPECT_GT(countColor(first, letterCell(2, 4, 15), Color::Orange), 10);  // the new Ы
+
+        // The list has the keyboard: Down shows the next move instead.
+        keys({"Down"});
+        EXPECT_TRUE(eventually([&] { return countColor(windowPixels(window), letterCell(2, 3, 15), Color::Orange) > 10; }));
+        const QImage second = windowPixels(window);
+        const QRect grid(0, 95, 220, 215);
+        EXPECT_NE(first.copy(grid), second.copy(grid));
+        EXPECT_EQ(countColor(second, letterCell(3, 2, 15), Color::Navy), 0);
+
+        // Enter in the list makes the move; the 0 key then saves the board with it.
+        keys({"Return"});
+        EXPECT_FALSE(findWindowMatching("out of date").empty());
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+        keys({"0"});
+        EXPECT_TRUE(eventually([&] { return dir.read("MORVI6_1.TXT").size() == 63; })) << dir.read("gridsolve-moves.log");
+        EXPECT_EQ(dir.read("MORVI6_1.TXT"),
+                  cp1251File({"+++++++", "+ Н   +", "+КОТЕР+", "+СЛОВА+", "+ГО ОС+", "+     +", "+++++++"}));
+        keys({"Escape"});
+        EXPECT_EQ(gridsolve.waitForExit(10s), 0);
     }
 }
 
