@@ -1,8 +1,11 @@
-// The move search: building the word index from the dictionary's lines, and the search
-// itself on the default and the crowded board, with every word list of bench_support.
+// The move search: building the word index from the dictionary's lines, the search
+// itself, and a whole first Enter (reading the dictionary file, building the index,
+// searching), on the default and the crowded board, with every word list of bench_support.
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,55 +16,59 @@
 #include "dictionary/word_files.h"
 #include "moves/move_search.h"
 #include "moves/word_index.h"
-#include "platform/text_file.h"
+#include "ui/form.h"
 #include "ui/headless_form.h"
+#include "ui/move_finder.h"
 
 namespace {
 
-std::vector<std::string> dictionaryLines(const WordFolder& words) {
-    TextFile file;
-    file.assign((words.path / kDictionaryFile).string());
-    file.reset();
-    std::vector<std::string> lines;
-    while (!file.eof()) lines.emplace_back(file.readLine());
-    file.close();
-    return lines;
-}
-
-moves::WordIndex indexOf(const std::vector<std::string>& lines) {
-    return moves::WordIndex::build(std::vector<std::string_view>(lines.begin(), lines.end()));
+std::string dictionaryLines(const WordFolder& words) {
+    std::ifstream file(words.path / kDictionaryFile, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 moves::Grid benchGrid(BenchBoard board) {
     HeadlessForm form(gridsolveSettings());
     newgame(form.state);
     setBenchBoard(form.state, board);
-    moves::Grid grid;
-    for (int i = 0; i < moves::kCells; ++i) {
-        const moves::Cell c = moves::cellAt(i);
-        grid.set(c, form.state.Board.cell(c.row + 1, c.col + 1));
-    }
-    return grid;
+    return playableGrid(form.state.Board);
 }
 
 void indexBuild(benchmark::State& bench, const WordFolder& words) {
-    const auto lines = dictionaryLines(words);
+    const std::string lines = dictionaryLines(words);
     std::size_t nodes = 0;
     for (auto _ : bench) {
-        const auto index = indexOf(lines);
+        const auto index = moves::WordIndex::build(lines);
         nodes = index.nodeCount();
         benchmark::DoNotOptimize(nodes);
     }
-    bench.counters["lines"] = static_cast<double>(lines.size());
+    bench.counters["bytes"] = static_cast<double>(lines.size());
     bench.counters["nodes"] = static_cast<double>(nodes);
 }
 
 void search(benchmark::State& bench, const WordFolder& words, BenchBoard board) {
-    const auto index = indexOf(dictionaryLines(words));
+    const auto index = moves::WordIndex::build(dictionaryLines(words));
     const moves::Grid grid = benchGrid(board);
     std::size_t found = 0;
     for (auto _ : bench) {
         found = moves::findMoves(grid, index).size();
+        benchmark::DoNotOptimize(found);
+    }
+    bench.counters["moves"] = static_cast<double>(found);
+}
+
+// What the batch run's --all and the first Enter cost: a finder that has no index yet.
+void firstEnter(benchmark::State& bench, const WordFolder& words, BenchBoard board) {
+    ScratchFolder scratch(words);
+    HeadlessForm form(gridsolveSettings());
+    State& s = form.state;
+    FormCreate(s);
+    setBenchBoard(s, board);
+    std::size_t found = 0;
+    for (auto _ : bench) {
+        MoveFinder finder;
+        finder.findAll(s);
+        found = finder.moves().size();
         benchmark::DoNotOptimize(found);
     }
     bench.counters["moves"] = static_cast<double>(found);
@@ -76,6 +83,10 @@ void registerMoves() {
             benchmark::RegisterBenchmark(("moves/search/" + words.name + "/" + nameOf(board)).c_str(),
                                          [&words, board](benchmark::State& b) { search(b, words, board); })
                 ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("gridsolve/every-move/" + words.name + "/" + nameOf(board)).c_str(),
+                                         [&words, board](benchmark::State& b) { firstEnter(b, words, board); })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
         }
     }
 }

@@ -23,37 +23,40 @@ class WordIndex {
 public:
     using Node = std::uint32_t;
     static constexpr Node kRoot = 0;
+    // Text past this many bytes is not indexed, which keeps every offset and node number in 32 bits.
+    static constexpr std::size_t kLargestText = std::size_t{1} << 30;
 
     // An index of no words.
     WordIndex();
 
-    // Indexes every line that is a word of 2 to 25 upper-case letters А to Я; any other
-    // line (empty, too long, with a blank, Ё, a lower-case letter ...) is left out.
-    // Duplicates are indexed once.
-    static WordIndex build(const std::vector<std::string_view>& lines);
+    // Indexes the lines of a text (each ended by a line feed, the last one may lack it)
+    // that are words of 2 to 25 upper-case letters А to Я; any other line (empty, too
+    // long, with a blank, Ё, a lower-case letter ...) is left out. Duplicates count once.
+    static WordIndex build(std::string_view lines);
 
     // The node reached from node by the letter (0 for А to 31 for Я), if any word goes on so.
     std::optional<Node> child(Node node, int letter) const {
         const Entry& e = nodes_[node];
         const std::uint32_t bit = std::uint32_t{1} << letter;
         if ((e.letters & bit) == 0) return std::nullopt;
-        return e.firstChild + static_cast<Node>(std::popcount(e.letters & (bit - 1)));
+        return e.firstChild() + static_cast<Node>(std::popcount(e.letters & (bit - 1)));
     }
     // The letters that follow node, one bit each, and the number of the first child.
     std::uint32_t letters(Node node) const { return nodes_[node].letters; }
-    Node firstChild(Node node) const { return nodes_[node].firstChild; }
+    Node firstChild(Node node) const { return nodes_[node].firstChild(); }
     // True when the letters from the root to node spell a word.
-    bool endsWord(Node node) const { return nodes_[node].endsWord; }
+    bool endsWord(Node node) const { return (nodes_[node].childAndEnd & kEndsWord) != 0; }
 
     bool contains(std::string_view word) const;
     std::size_t wordCount() const { return wordCount_; }
     std::size_t nodeCount() const { return nodes_.size(); }
 
 private:
+    static constexpr std::uint32_t kEndsWord = std::uint32_t{1} << 31;
     struct Entry {
         std::uint32_t letters = 0;
-        Node firstChild = 0;
-        bool endsWord = false;
+        std::uint32_t childAndEnd = 0;  // the first child's number; the top bit: a word ends here
+        Node firstChild() const { return childAndEnd & ~kEndsWord; }
     };
     class Builder;
 

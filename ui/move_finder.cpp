@@ -14,10 +14,13 @@ moves::WordIndex indexOfDictionary() {
     TextFile file;
     file.assign(std::string(kDictionaryFile));
     file.reset();
-    std::vector<std::string> lines;
-    while (!file.eof()) lines.emplace_back(file.readLine());
+    std::string lines;
+    while (!file.eof()) {
+        lines += file.readLine();
+        lines += '\n';
+    }
     file.close();
-    return moves::WordIndex::build(std::vector<std::string_view>(lines.begin(), lines.end()));
+    return moves::WordIndex::build(lines);
 }
 
 }  // namespace

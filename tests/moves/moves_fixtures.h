@@ -26,8 +26,9 @@ inline moves::Grid gridOf(const std::vector<std::string_view>& rows) {
 }
 
 inline moves::WordIndex indexOf(const std::vector<std::string>& lines) {
-    std::vector<std::string_view> views(lines.begin(), lines.end());
-    return moves::WordIndex::build(views);
+    std::string text;
+    for (const auto& line : lines) text += line + '\n';
+    return moves::WordIndex::build(text);
 }
 
 inline std::vector<std::string> winWords(const std::vector<std::string_view>& utf8) {

@@ -5,16 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp1251.h"
+#include "tests/moves/moves_fixtures.h"
 
 namespace {
 
-std::string win(std::string_view utf8) { return cp1251::fromUtf8(utf8); }
-
-moves::WordIndex indexOf(const std::vector<std::string>& lines) {
-    std::vector<std::string_view> views(lines.begin(), lines.end());
-    return moves::WordIndex::build(views);
-}
+using namespace moves_test;
 
 TEST(WordIndex, TakesOnlyLinesThatAreWordsOfTwoToTwentyFiveLetters) {
     const std::string longest(25, win("А")[0]);
@@ -51,6 +46,12 @@ TEST(WordIndex, ChildrenLieInLetterOrder) {
     EXPECT_EQ(index.child(*k, moves::letterNumber(win("Я")[0])), first + 2);
     EXPECT_FALSE(index.child(*k, moves::letterNumber(win("Б")[0])));
     for (auto node : {first, first + 1, first + 2}) EXPECT_TRUE(index.endsWord(node));
+}
+
+TEST(WordIndex, LinesEndInLineFeedsWithOrWithoutCarriageReturns) {
+    const auto index = moves::WordIndex::build(win("КОТ\r\nОН\nКИТ\r\n\r\nСОН"));
+    EXPECT_EQ(index.wordCount(), 4u);
+    for (auto word : {"КОТ", "ОН", "КИТ", "СОН"}) EXPECT_TRUE(index.contains(win(word))) << word;
 }
 
 TEST(WordIndex, EmptyListGivesAnIndexOfNoWords) {
