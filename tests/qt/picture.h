@@ -14,7 +14,8 @@
 // The named colour of a pixel, or nothing for any other colour (a smoothed edge, the memo's white...).
 inline std::optional<Color> colorAt(const QImage& image, int x, int y) {
     const QColor pixel = image.pixelColor(x, y);
-    for (Color c : {Color::White, Color::Green, Color::Teal, Color::Purple, Color::Yellow, Color::Red}) {
+    for (Color c : {Color::White, Color::Green, Color::Teal, Color::Purple, Color::Yellow, Color::Red, Color::Navy,
+                    Color::Orange}) {
         const Rgb rgb = rgbOf(c);
         if (pixel.red() == rgb.red && pixel.green() == rgb.green && pixel.blue() == rgb.blue) return c;
     }
