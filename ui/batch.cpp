@@ -185,8 +185,12 @@ std::string terminalLine(std::string_view cp1251Line) {
 }
 
 int printResults(const State& s, const MoveFinder* finder, const CommandLine& options) {
-    const std::vector<std::string> lines = options.all && finder != nullptr ? moveLines(*finder) : resultLines(s);
-    for (const std::string& line : lines) std::cout << terminalLine(line) << '\n';
+    if (options.all && finder != nullptr) {
+        // A move's line holds letters, digits, blanks and its own tabs: nothing to make safe.
+        for (const std::string& line : moveLines(*finder)) std::cout << cp1251::toUtf8(line) << '\n';
+    } else {
+        for (const std::string& line : resultLines(s)) std::cout << terminalLine(line) << '\n';
+    }
     std::cout.flush();
     return std::cout ? 0 : 1;
 }

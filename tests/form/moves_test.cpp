@@ -25,24 +25,20 @@ struct RecordingView : MovesView {
 // gridsolve's state with a finder and a recording view, after newgame, on the default
 // position with the dictionary ОН, ЯК, КОТЫ: КОТы first, then Он four times, then яК.
 struct MovesForm {
-    MovesForm() : state(gridsolveSettings(), FormServices{canvas, memo, label, grid, host, &finder}) {
-        newgame(state);
+    MovesForm() {
+        newgame(base.state);
         finder.setView(&view);
     }
-    RecordingCanvas canvas;
-    TextMemo memo;
-    TextLabel label{"Label1"};
-    TextStringGrid grid;
-    CountingHost host;
     RecordingView view;
     MoveFinder finder;
-    State state;
+    TestForm base{gridsolveSettings(), &finder};
+    RecordingCanvas& canvas = base.canvas;
 };
 
 struct MovesTest : FormTest {
     MovesTest() { dir.write("MORVIKD6.TXT", crlfLines({win("ОН"), win("ЯК"), win("КОТЫ")})); }
     MovesForm form;
-    State& s = form.state;
+    State& s = form.base.state;
 
     // The three texts of one whole cell at board (row, column): both sides, then the letter.
     static void expectWholeCell(const std::vector<const CanvasOp*>& texts, std::size_t at, int row, int column,

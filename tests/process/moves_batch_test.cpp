@@ -82,8 +82,9 @@ TEST(MovesBatch, ErrorsExitWithStatusOneAndBadOptionsWithTwo) {
         std::string errStart;
     };
     const Case cases[] = {
-        {"no dictionary", GRIDSOLVE_BINARY, {"--batch", "--all"}, false, 1, "File not found\n"},
-        {"a missing board", GRIDSOLVE_BINARY, {"--batch", "--all", "--board", "nowhere.txt"}, true, 1, "File not found\n"},
+        {"no dictionary", GRIDSOLVE_BINARY, {"--batch", "--all"}, false, 1, "File not found: MORVIKD6.TXT\n"},
+        {"a missing board", GRIDSOLVE_BINARY, {"--batch", "--all", "--board", "nowhere.txt"}, true, 1,
+         "File not found: nowhere.txt\n"},
         {"--all with --length", GRIDSOLVE_BINARY, {"--batch", "--all", "--length", "5"}, true, 2, "gridsolve: --all "},
         {"--length before --all", GRIDSOLVE_BINARY, {"--batch", "--length=3", "--all"}, true, 2, "gridsolve: --all "},
         {"--all without --batch", GRIDSOLVE_BINARY, {"--all"}, true, 2, "gridsolve: "},

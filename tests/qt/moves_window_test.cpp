@@ -133,7 +133,7 @@ TEST(MovesWithoutWords, TheMissingDictionaryIsReportedAndNoListOpens) {
     ErrorLog errors;
     auto window = openWindow(gridsolveSettings(), errors.reporter());
     typeKey(*window, Qt::Key_Return, "\r");
-    EXPECT_EQ(errors.messages, (QStringList{"File not found", "File not found"}));
+    EXPECT_EQ(errors.messages, (QStringList{"File not found: MORVIKD6.TXT", "File not found: MORVIKD6.TXT"}));
     EXPECT_FALSE(window->movesWindow()->isVisible());
 }
 

@@ -23,8 +23,8 @@ inline SearchCommands& testSearchCommands() {
 }
 
 struct TestForm {
-    explicit TestForm(const ProgramSettings& settings)
-        : state(settings, FormServices{canvas, memo, label, grid, host, formView(), testSearchCommands()}) {}
+    explicit TestForm(const ProgramSettings& settings, MoveCommands* moves = nullptr)
+        : state(settings, FormServices{canvas, memo, label, grid, host, formView(), testSearchCommands(), moves}) {}
     RecordingCanvas canvas;
     TextMemo memo;
     TextLabel label{"Label1"};
