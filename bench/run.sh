@@ -10,11 +10,8 @@ source scripts/common.sh
 ensure_packages
 configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_UI=OFF
 dirs=()
-if [[ -f /usr/share/hunspell/ru_RU.dic ]]; then
-  mkdir -p build/play
-  [[ -f build/play/MORVIKD6.TXT ]] || build-release/tools/wordlists/wordlists /usr/share/hunspell/ru_RU.dic build/play
-  dirs+=("$PWD/build/play")
-fi
+prepare_word_lists build/play build-release/tools/wordlists/wordlists
+[[ -f build/play/MORVIKD6.TXT ]] && dirs+=("$PWD/build/play")
 nouns=../shared/data/russian_nouns.txt
 if [[ -f $nouns ]]; then
   mkdir -p build/bench-nouns

@@ -24,11 +24,15 @@ ensure_packages() {
   fi
 }
 
+# Configures when the folder is new or the options differ from those it was configured
+# with, so that a changed option takes effect; then builds.
 configure_and_build() {
   local dir=$1
   shift
-  if [[ ! -f "$dir/build.ninja" ]]; then
+  local options="$*"
+  if [[ ! -f "$dir/build.ninja" || "$(cat "$dir/.configure-options" 2>/dev/null)" != "$options" ]]; then
     cmake -S . -B "$dir" -G Ninja "$@"
+    printf '%s' "$options" >"$dir/.configure-options"
   fi
   cmake --build "$dir" -j "$(nproc)"
 }
