@@ -9,8 +9,8 @@ constexpr std::string_view kDefaultPosition[7] = {
 }  // namespace
 
 void newgame(State& s) {
-    s.PatternList.fill(1, 3000, Word8(kEmptyPattern));
-    s.DistinctPatternList.fill(1, 1000, Word8(kEmptyDistinct));
+    s.PatternList.fill(1, kPatternSlotsReset, Word8(kEmptyPattern));
+    s.DistinctPatternList.fill(1, kDistinctSlotsReset, Word8(kEmptyDistinct));
     for (int r = 1; r <= 7; ++r) s.Board.row(r) = kDefaultPosition[r - 1];
     s.lengthSetting = s.settings.defaultLengthSetting;
     s.cursorRow = 2;

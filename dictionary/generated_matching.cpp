@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kWordLength = 8;
 
 // Every hit is listed; FoundList stores them while it has room. False once the memo is full.
 bool recordHit(State& s, std::string_view word, int position) {
@@ -28,18 +27,18 @@ bool recordHit(State& s, std::string_view word, int position) {
 void cycle5(State& s) {
     s.Memo1->clear();
     s.candidateCount = s.generated.generatedCount;
-    s.sweep.pathLength = kWordLength;
+    s.sweep.pathLength = kEightLetters;
     s.foundCount = 0;
     cycle7(s);
     s.listLineNo = 1;
     // Discarded walks hold no blank, so they never match and the index leaves them out.
-    CandidateIndex candidates(candidatePatterns(s), kWordLength);
+    CandidateIndex candidates(candidatePatterns(s), kEightLetters);
     // A list that repeats its words can hit without end: the pass stops once the memo is full.
     bool listing = true;
     while (listing && !s.wordReader.eof()) {
         std::string_view word = s.wordReader.readLine();
         saturatingIncrement(s.listLineNo);
-        if (word.size() == kWordLength)
+        if (word.size() == kEightLetters)
             candidates.forEachMatch(word, [&](int, int position) {
                 if (listing) listing = recordHit(s, word, position);
             });

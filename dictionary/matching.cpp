@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kEightLetters = 8;
 
 bool isUnusedSlot(const Word8& slot) { return slot == kRepeatedPattern || slot == kEmptyPattern; }
 
@@ -91,7 +90,7 @@ bool usesPrefilter(int lengthSetting) { return lengthSetting >= 6 && lengthSetti
 void cycle1(State& s) {
     s.tracing.patternCount = 0;
     const int limit = static_cast<int>(std::min<long long>(s.sweep.patternScanLimit, static_cast<long long>(s.PatternList.size())));
-    s.DistinctPatternList.fill(1, 1000, Word8(kEmptyDistinct));
+    s.DistinctPatternList.fill(1, kDistinctSlotsReset, Word8(kEmptyDistinct));
     // A slot is repeated exactly when an earlier examined slot holds the same pattern,
     // so one pass in order both marks the repeats and packs the first occurrences.
     SeenPatterns seen(static_cast<std::size_t>(std::max(limit, 0)));

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kEightLetters = 8;
 // A cell already paired with a letter of the word reads as this character.
 constexpr char kPairedCell = '1';
 

@@ -8,9 +8,6 @@
 
 namespace {
 
-// The pattern slots that a sweep start resets.
-constexpr int kPatternSlotsReset = 3000;
-
 // Paints the result area green, wiping the previous list.
 void clearResultArea(State& s) {
     s.canvas->font.size = 20;
@@ -72,7 +69,7 @@ void cycle3(State& s) {
             s.Memo1->addLine(kEmptyResult);
         }
     }
-    s.canvas->font.name = "lucida console";
+    s.canvas->font.name = kGridFontName;
 }
 
 ResultPosition resultPosition(const State& s, int n) {

@@ -12,6 +12,8 @@ void cycle3(State& s);
 
 // Shown in place of the list when a search found nothing.
 inline constexpr std::string_view kEmptyResult = "\xCF\xF3\xF1\xF2\xEE...";  // Пусто...
+// octoseek's memo when it lists nothing, before a search and after one that finds nothing.
+inline constexpr std::string_view kNothingFound = "\xCF\xF3\xF1\xF2\xEE....";  // Пусто....
 
 // The searches that list every hit in the memo stop at this many lines, far more than a
 // real word list gives, and say so in the list's last line.

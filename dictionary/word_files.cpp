@@ -9,7 +9,6 @@ namespace {
 
 // The start-up scans end at the first line longer than this.
 constexpr std::size_t kDictionaryScanLength = 7;
-constexpr std::size_t kEightLetterScanLength = 8;
 
 }  // namespace
 
@@ -61,7 +60,7 @@ void countEightLetterFile(State& s) {
     s.listLineTotal = 1;
     while (!s.wordReader.eof()) {
         saturatingIncrement(s.listLineTotal);
-        if (s.wordReader.readLine().size() > kEightLetterScanLength) break;
+        if (s.wordReader.readLine().size() > static_cast<std::size_t>(kEightLetters)) break;
     }
     // Left assigned to the eight-letter file, which the sweep's matching reads.
     s.wordReader.close();

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "dictionary/generated_matching.h"
+#include "dictionary/results.h"
 
 namespace {
 
@@ -11,7 +12,6 @@ constexpr int kSteps = 8;
 constexpr int kLastCounter = 0x3FFF;  // seven base-4 digits
 constexpr char kBlank = ' ';
 constexpr char kBorder = '+';
-constexpr std::string_view kNothingFound = "\xCF\xF3\xF1\xF2\xEE....";  // Пусто....
 
 // "0" right, "1" down, "2" left, "3" up; the opposite of a direction is two further on.
 bool isTurnBack(char from, char to) { return (from - '0' + 2) % 4 == to - '0'; }
@@ -111,8 +111,8 @@ void markRepeatedWalks(SlotList<Word8>& slots, const std::vector<CellList>& cell
 }
 
 void nnproc(State& s) {
-    s.canvas->font.charset = 204;
-    s.canvas->font.name = "lucida console";
+    s.canvas->font.charset = kCyrillicCharset;
+    s.canvas->font.name = kGridFontName;
     s.canvas->brushColor = Color::Green;
     generateDirections(s);
     collectWalks(s);

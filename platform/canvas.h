@@ -7,6 +7,11 @@
 #include <string>
 #include <string_view>
 
+// The fixed-pitch face of the grid, the searches and the progress field, and the
+// character set that gives its Cyrillic letters.
+inline constexpr std::string_view kGridFontName = "lucida console";
+inline constexpr int kCyrillicCharset = 204;
+
 // The named colours of the window.
 enum class Color { White, Green, Teal, Purple, Yellow, Red, Navy, Orange };
 

@@ -34,9 +34,6 @@ void tut5(State& s) { loadShape(s, fiveCellShapes); }
 void tut6(State& s) { loadMarkingLast(s, sixCellShapes, 1, sixCellShapes.size()); }
 void tut7(State& s) { loadMarkingLast(s, sevenCellShapes, 1, sevenCellShapes.size()); }
 
-// octoseek's catalogue is split over two functions at shape 256.
-constexpr int kFirstShapeOfSecondHalf = 256;
-
 void tut8_1(State& s) {
     if (!s.settings.allEightCellShapes)
         loadMarkingLast(s, gridsolveEightCellShapes, 1, gridsolveEightCellShapes.size());

@@ -13,3 +13,6 @@ void tut6(State& s);   // length 6, 50 shapes
 void tut7(State& s);   // length 7, 91 shapes
 void tut8_1(State& s);  // length 8: gridsolve shapes 1 to 227, octoseek shapes 1 to 255
 void tut8_2(State& s);  // length 8: octoseek shapes 256 to 475
+
+// octoseek's eight-cell catalogue is split over tut8_1 and tut8_2 at this shape.
+inline constexpr int kFirstShapeOfSecondHalf = 256;

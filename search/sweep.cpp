@@ -32,7 +32,7 @@ const LengthParameters* gridsolveRow(int lengthSetting) {
 // Writes shape s.sweep.shapeIndex into the template; a length without a catalogue writes nothing.
 void loadShape(State& s) {
     if (!s.settings.choosesLength) {
-        if (s.sweep.shapeIndex < 256)
+        if (s.sweep.shapeIndex < kFirstShapeOfSecondHalf)
             tut8_1(s);
         else
             tut8_2(s);
@@ -90,12 +90,12 @@ void start(State& s) {
     pered(s);
     s.PathTemplate.row(1) = kBorderRow;
     s.PathTemplate.row(7) = kBorderRow;
-    s.PatternList.fill(1, 3000, Word8(kEmptyPattern));
-    s.DistinctPatternList.fill(1, 1000, Word8(kEmptyDistinct));
+    s.PatternList.fill(1, kPatternSlotsReset, Word8(kEmptyPattern));
+    s.DistinctPatternList.fill(1, kDistinctSlotsReset, Word8(kEmptyDistinct));
     s.tracing.patternCount = 0;
     s.sweep.sweepRow = 1;
     s.sweep.sweepCol = 1;
-    s.canvas->font.name = "lucida console";
+    s.canvas->font.name = kGridFontName;
     s.canvas->font.bold = true;
     s.canvas->font.color = Color::White;
     s.canvas->brushColor = Color::Green;

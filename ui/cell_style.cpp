@@ -21,7 +21,7 @@ Colors colorsOf(CellStyle style) {
 }  // namespace
 
 void applyCellStyle(Canvas& canvas, CellStyle style) {
-    canvas.font.name = "lucida console";
+    canvas.font.name = kGridFontName;
     canvas.font.size = 30;
     canvas.font.bold = true;
     canvas.font.color = colorsOf(style).font;

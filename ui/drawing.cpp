@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kLucida = "lucida console";
+constexpr const char* kGridFontName = "lucida console";
 // The size of the window's other texts, restored after the progress text.
 constexpr int kFontSizeAfterProgress = 18;
 
@@ -33,7 +33,7 @@ void polyline(Canvas& canvas, std::initializer_list<Point> points) {
 }
 
 void drawProgress(State& s) {
-    s.canvas->font.name = kLucida;
+    s.canvas->font.name = kGridFontName;
     setFont(s.canvas, s.settings.progressFontSize, true, Color::White, Color::Green);
     drawProgressText(s, s.progressText + "%  ");
 }

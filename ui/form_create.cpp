@@ -1,11 +1,12 @@
 #include "board/board.h"
 #include "board/state.h"
+#include "dictionary/results.h"
 #include "dictionary/word_files.h"
 #include "ui/form.h"
 
 void FormCreate(State& s) {
-    s.canvas->font.charset = 204;
-    s.canvas->font.name = "lucida console";
+    s.canvas->font.charset = kCyrillicCharset;
+    s.canvas->font.name = kGridFontName;
     s.canvas->font.size = 30;
     s.canvas->font.color = Color::White;
     s.canvas->brushColor = Color::Green;
@@ -14,7 +15,7 @@ void FormCreate(State& s) {
     loadWordFiles(s);
     if (s.settings.listsInMemo()) {
         s.Memo1->clear();
-        s.Memo1->addLine("\xCF\xF3\xF1\xF2\xEE....");  // Пусто....
+        s.Memo1->addLine(kNothingFound);
         s.Label1->setCaption("Start");
     }
 }

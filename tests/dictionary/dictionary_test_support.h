@@ -7,6 +7,7 @@
 
 #include "board/state.h"
 #include "platform/recording_canvas.h"
+#include "tests/support/test_text.h"
 
 namespace words {
 inline const std::string KOT = "\xCA\xCE\xD2";         // КОТ
@@ -22,10 +23,6 @@ inline const std::string KOTER = "\xCA\xCE\xD2\xC5\xD0";  // КОТЕР
 inline const std::string EMPTY_RESULT = "\xCF\xF3\xF1\xF2\xEE...";  // Пусто...
 }  // namespace words
 
-// Sets the playable rows 2 to 6 from five rows of five cells.
-inline void setBoard(State& s, const std::vector<std::string>& rows) {
-    for (int r = 2; r <= 6; ++r) s.Board.row(r) = "+" + rows[static_cast<std::size_t>(r - 2)] + "+";
-}
 
 // The words of a list's slots first to last.
 template <class List>
@@ -35,10 +32,3 @@ std::vector<std::string> slotTexts(const List& list, int first, int last) {
     return out;
 }
 
-// The texts drawn at a point, in order.
-inline std::vector<std::string> textsAt(const RecordingCanvas& canvas, int x, int y) {
-    std::vector<std::string> out;
-    for (const auto& op : canvas.ops())
-        if (op.kind == CanvasOp::Kind::Text && op.x == x && op.y == y) out.push_back(op.text);
-    return out;
-}

@@ -25,7 +25,7 @@ std::string gridsolveFiltered(const std::vector<std::string>& board, int length,
     TempDir dir;
     dir.write("MORVIKD6.TXT", dictionary);
     auto form = makeGridsolve();
-    setBoard(form->state, board);
+    setPlayable(form->state, board);
     form->state.lengthSetting = length;
     cycle7(form->state);
     return dir.read(kFilteredGridsolve);
@@ -81,7 +81,7 @@ TEST(Cycle7, LeavesTheReaderOpenAtTheStartOfTheFilteredFile) {
     TempDir dir;
     dir.write("MORVIKD6.TXT", crlfLines({KOT, KIT}));
     auto form = makeGridsolve();
-    setBoard(form->state, kBoardKOT);
+    setPlayable(form->state, kBoardKOT);
     form->state.lengthSetting = 3;
     cycle7(form->state);
     TextFile& reader = form->state.wordReader;
@@ -96,7 +96,7 @@ TEST(Cycle7, ReplacesTheEarlierFilteredFileWhole) {
     dir.write(kFilteredGridsolve, std::string(100000, 'x'));
     dir.write("MORVIKD6.TXT", crlfLines({KOT}));
     auto form = makeGridsolve();
-    setBoard(form->state, kBoardKOT);
+    setPlayable(form->state, kBoardKOT);
     form->state.lengthSetting = 3;
     cycle7(form->state);
     EXPECT_EQ(dir.read(kFilteredGridsolve), crlfLines({KOT, ""}));
@@ -158,7 +158,7 @@ TEST(Cycle7, PassesTheSameLinesAsTheCellByCellPairing) {
         for (const auto& line : lines) file += line + "\r\n";
         dir.write("MORVI6_2.TXT", file);
         auto form = makeOctoseek();
-        setBoard(form->state, board);
+        setPlayable(form->state, board);
         cycle7(form->state);
         ASSERT_EQ(dir.read(kFilteredOctoseek), expected + "\r\n") << "round " << round;
     }

@@ -1,5 +1,6 @@
 #include "platform/run_time_error.h"
 #include "tests/form/form_fixture.h"
+#include "tests/support/test_text.h"
 
 namespace {
 
@@ -10,8 +11,6 @@ constexpr std::string_view kCyrillicLayout =
     "\xD4\xDB\xC2\xC0\xCF\xD0\xCE\xCB\xC4\xC6\xDD"      // ФЫВАПРОЛДЖЭ
     "\xDF\xD7\xD1\xCC\xC8\xD2\xDC\xC1\xDE";             // ЯЧСМИТЬБЮ
 
-const std::string kDefaultBoardFile = crlfLines(
-    {"+++++++", "+     +", "+\xCA\xCE\xD2\xC5\xD0+", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++"});
 
 using KeyboardTest = FormTest;
 

@@ -20,19 +20,12 @@
 
 #include "platform/cp1251.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_text.h"
 #include "tests/support/test_state.h"
 #include "ui/batch.h"
 #include "ui/form.h"
 
 namespace {
-
-std::string win(std::string_view utf8) { return cp1251::fromUtf8(utf8); }
-
-std::string wordFile(std::initializer_list<std::string_view> utf8Words) {
-    std::string bytes;
-    for (auto w : utf8Words) bytes += win(w) + "\r\n";
-    return bytes;
-}
 
 // The tests' small word lists together, shortest words first, as the word files hold them.
 const std::string kDictionary =

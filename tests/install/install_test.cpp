@@ -13,16 +13,11 @@
 #include "platform/cp1251.h"
 #include "tests/support/processes.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string wordFile(std::initializer_list<std::string_view> utf8Words) {
-    std::string bytes;
-    for (auto w : utf8Words) bytes += cp1251::fromUtf8(w) + "\r\n";
-    return bytes;
-}
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Rows = std::array<std::string_view, 5>;
+using Rows = std::vector<std::string>;
 
 struct LayCase {
     const char* what;

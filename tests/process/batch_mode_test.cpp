@@ -13,6 +13,7 @@
 #include "platform/cp1251.h"
 #include "tests/support/processes.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_text.h"
 
 namespace {
 
@@ -24,17 +25,9 @@ Outcome run(const std::string& program, const std::vector<std::string>& args) {
     return runProcess(argv);
 }
 
-// Word files are written in Windows-1251 from readable UTF-8 here.
-std::string wordFile(std::initializer_list<std::string_view> utf8Words) {
-    std::string bytes;
-    for (auto w : utf8Words) bytes += cp1251::fromUtf8(w) + "\r\n";
-    return bytes;
-}
 
 std::string boardFile(std::initializer_list<std::string_view> utf8Rows) { return wordFile(utf8Rows); }
 
-const std::string kDefaultBoardFile =
-    boardFile({"+++++++", "+     +", "+КОТЕР+", "+СЛОВА+", "+ГО ОС+", "+     +", "+++++++"});
 
 // A chain of seven letters with free cells at both ends.
 const std::string kChainBoardFile =

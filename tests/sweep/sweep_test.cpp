@@ -6,34 +6,21 @@
 #include "platform/cp1251.h"
 #include "search/sweep.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_text.h"
 #include "tests/support/test_state.h"
 
 namespace {
 
-std::string win(std::string_view utf8) { return cp1251::fromUtf8(utf8); }
-
-std::string wordFile(std::initializer_list<std::string_view> utf8Words) {
-    std::string bytes;
-    for (auto w : utf8Words) bytes += win(w) + "\r\n";
-    return bytes;
-}
-
 // Sets the playable rows 2 to 6 from five readable rows of five cells.
 void setBoard(State& s, const std::vector<std::string_view>& utf8Rows) {
-    for (int r = 2; r <= 6; ++r) s.Board.row(r) = "+" + win(utf8Rows[r - 2]) + "+";
+    std::vector<std::string> rows;
+    for (std::string_view row : utf8Rows) rows.push_back(win(row));
+    setPlayable(s, rows);
 }
 
 const std::vector<std::string_view> kEmptyGrid = {"     ", "     ", "     ", "     ", "     "};
 const std::vector<std::string_view> kFullGrid = {"АБВГД", "ЕЖЗИЙ", "КЛМНО", "ПРСТУ", "ФХЦЧШ"};
 const std::vector<std::string_view> kLoneLetter = {"     ", "     ", "  К  ", "     ", "     "};
-
-// The texts drawn at (x, y), in order.
-std::vector<std::string> textsAt(const RecordingCanvas& canvas, int x, int y) {
-    std::vector<std::string> texts;
-    for (const auto& op : canvas.ops())
-        if (op.kind == CanvasOp::Kind::Text && op.x == x && op.y == y) texts.push_back(op.text);
-    return texts;
-}
 
 std::vector<std::string> shownWords(const State& s) {
     std::vector<std::string> words;

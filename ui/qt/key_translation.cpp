@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/cp1251.h"
+#include "ui/form.h"
 
 namespace {
 
@@ -15,11 +16,11 @@ struct KeyCode {
 
 // Keys that type no character, or whose code does not depend on the layout.
 constexpr KeyCode kControlKeys[] = {
-    {Qt::Key_Backspace, 8},   {Qt::Key_Tab, 9},         {Qt::Key_Backtab, 9},    {Qt::Key_Return, 13},
+    {Qt::Key_Backspace, VirtualKey::Back},   {Qt::Key_Tab, 9},         {Qt::Key_Backtab, 9},    {Qt::Key_Return, 13},
     {Qt::Key_Enter, 13},      {Qt::Key_Shift, 16},      {Qt::Key_Control, 17},   {Qt::Key_Alt, 18},
-    {Qt::Key_Pause, 19},      {Qt::Key_CapsLock, 20},   {Qt::Key_Escape, 27},    {Qt::Key_Space, 32},
+    {Qt::Key_Pause, 19},      {Qt::Key_CapsLock, 20},   {Qt::Key_Escape, VirtualKey::Escape},    {Qt::Key_Space, VirtualKey::Space},
     {Qt::Key_PageUp, 33},     {Qt::Key_PageDown, 34},   {Qt::Key_End, 35},       {Qt::Key_Home, 36},
-    {Qt::Key_Left, 37},       {Qt::Key_Up, 38},         {Qt::Key_Right, 39},     {Qt::Key_Down, 40},
+    {Qt::Key_Left, VirtualKey::Left},       {Qt::Key_Up, VirtualKey::Up},         {Qt::Key_Right, VirtualKey::Right},     {Qt::Key_Down, VirtualKey::Down},
     {Qt::Key_Print, 44},      {Qt::Key_Insert, 45},     {Qt::Key_Delete, 46},    {Qt::Key_Meta, 91},
     {Qt::Key_Menu, 93},       {Qt::Key_NumLock, 144},   {Qt::Key_ScrollLock, 145},
 };
@@ -88,7 +89,7 @@ int virtualKeyOfCharacterKey(int key) {
 int virtualKeyOf(const QKeyEvent& event) {
     const int key = event.key();
     if (event.modifiers() & Qt::KeypadModifier) {
-        if (key >= Qt::Key_0 && key <= Qt::Key_9) return 96 + (key - Qt::Key_0);
+        if (key >= Qt::Key_0 && key <= Qt::Key_9) return VirtualKey::Numpad0 + (key - Qt::Key_0);
         if (auto code = lookUp(kKeypadKeys, key)) return *code;
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
