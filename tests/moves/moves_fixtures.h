@@ -9,10 +9,11 @@
 #include "moves/move_text.h"
 #include "moves/word_index.h"
 #include "platform/cp1251.h"
+#include "tests/support/test_text.h"
 
 namespace moves_test {
 
-inline std::string win(std::string_view utf8) { return cp1251::fromUtf8(utf8); }
+using ::win;
 
 // Rows from the top, in UTF-8; missing rows and cells are blank.
 inline moves::Grid gridOf(const std::vector<std::string_view>& rows) {
