@@ -60,6 +60,16 @@ std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
+std::optional<std::u32string> decodeUtf8(std::string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        auto cp = nextCodePoint(text, i);
+        if (!cp) return std::nullopt;
+        out += *cp;
+    }
+    return out;
+}
+
 char32_t decode(unsigned char byte) {
     if (byte < 0x80) return byte;
     if (byte >= 0xC0) return 0x0410 + (byte - 0xC0);

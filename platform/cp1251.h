@@ -17,6 +17,10 @@ std::string fromUtf8(std::string_view text);
 // Strict form of fromUtf8: nothing on malformed UTF-8 or an unmappable character.
 std::optional<std::string> fromUtf8Strict(std::string_view text);
 
+// The code points of UTF-8 text; nothing when it is malformed (overlong forms,
+// surrogates and values past U+10FFFF included).
+std::optional<std::u32string> decodeUtf8(std::string_view text);
+
 // The Windows-1251 byte of one Unicode code point, if it has one.
 std::optional<unsigned char> encode(char32_t codePoint);
 char32_t decode(unsigned char byte);

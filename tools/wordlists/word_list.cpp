@@ -7,6 +7,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/cp1251.h"
+
 namespace wordlists {
 namespace {
 
@@ -28,28 +30,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// The code points of UTF-8 text; nothing when it is malformed (overlong forms,
-// surrogates and values past U+10FFFF included).
-std::optional<std::u32string> decodeUtf8(std::string_view text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) return std::nullopt;
-        char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            auto b = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((b & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-        out += cp;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
-
 bool isUpperCase(char32_t cp) { return (cp >= U'A' && cp <= U'Z') || (cp >= U'\u0400' && cp <= kUpperYa); }
 
 // A hunspell entry "word/FLAGS" (morphological fields may follow after white space) as
@@ -60,7 +40,7 @@ std::optional<std::string_view> nounLemma(std::string_view entry) {
     if (slash == std::string_view::npos) return std::nullopt;
     std::string_view lemma = entry.substr(0, slash), flags = entry.substr(slash + 1);
     if (flags.find_first_of(kNounFlags) == std::string_view::npos) return std::nullopt;
-    auto codePoints = decodeUtf8(lemma);
+    auto codePoints = cp1251::decodeUtf8(lemma);
     if (!codePoints || std::any_of(codePoints->begin(), codePoints->end(), isUpperCase)) return std::nullopt;
     return lemma;
 }
@@ -98,7 +78,7 @@ std::optional<std::string> gameWord(std::string_view utf8Entry) {
     std::string_view entry = trimmed(utf8Entry);
     // Two bytes a letter in UTF-8: a longer entry cannot be a word, and is not decoded.
     if (entry.size() > 2 * kMaxWordLetters) return std::nullopt;
-    auto codePoints = decodeUtf8(entry);
+    auto codePoints = cp1251::decodeUtf8(entry);
     if (!codePoints || codePoints->size() < 2 || codePoints->size() > kMaxWordLetters) return std::nullopt;
     std::string word;
     for (char32_t cp : *codePoints) {
@@ -114,7 +94,7 @@ std::vector<std::string> gameWordsOf(std::string_view utf8Text, const std::strin
     if (utf8Text.starts_with(kByteOrderMark)) utf8Text.remove_prefix(kByteOrderMark.size());
     std::vector<std::string_view> lines = splitLines(utf8Text);
     for (std::size_t n = 0; n < lines.size(); ++n)
-        if (!decodeUtf8(lines[n])) throw WordListError(sourceName + ": line " + std::to_string(n + 1) + " is not valid UTF-8");
+        if (!cp1251::decodeUtf8(lines[n])) throw WordListError(sourceName + ": line " + std::to_string(n + 1) + " is not valid UTF-8");
 
     const bool hunspell = !lines.empty() && isHunspellCount(lines.front());
     std::vector<std::string> words;
