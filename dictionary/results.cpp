@@ -10,9 +10,7 @@ namespace {
 
 // Paints the result area green, wiping the previous list.
 void clearResultArea(State& s) {
-    s.canvas->font.size = 20;
-    s.canvas->font.color = Color::White;
-    s.canvas->brushColor = Color::Green;
+    s.canvas->apply({.size = 20, .color = Color::White, .brush = Color::Green});
     s.canvas->penColor = Color::Green;
     if (!s.settings.listsInMemo())
         s.canvas->rectangle(350 - s.screenShiftX, 0, 900 - s.screenShiftX, 900);
@@ -44,9 +42,7 @@ void cycle3(State& s) {
     clearResultArea(s);
     collectDistinctWords(s);
 
-    s.canvas->font.name = "courier new";
-    s.canvas->font.size = 16;
-    s.canvas->brushColor = Color::White;
+    s.canvas->apply({.face = kResultFontName, .size = 16, .brush = Color::White});
     if (!s.settings.listsInMemo())
         s.canvas->font.color = Color::Red;
     else

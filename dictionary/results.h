@@ -10,6 +10,9 @@ struct State;
 // Reduces FoundList to its distinct marked words and shows them (canvas columns or Memo1).
 void cycle3(State& s);
 
+// The face of the result words drawn beside the board.
+inline constexpr std::string_view kResultFontName = "courier new";
+
 // Shown in place of the list when a search found nothing.
 inline constexpr std::string_view kEmptyResult = "\xCF\xF3\xF1\xF2\xEE...";  // Пусто...
 // octoseek's memo when it lists nothing, before a search and after one that finds nothing.

@@ -111,9 +111,7 @@ void markRepeatedWalks(SlotList<Word8>& slots, const std::vector<CellList>& cell
 }
 
 void nnproc(State& s) {
-    s.canvas->font.charset = kCyrillicCharset;
-    s.canvas->font.name = kGridFontName;
-    s.canvas->brushColor = Color::Green;
+    s.canvas->apply({.face = kGridFontName, .charset = kCyrillicCharset, .brush = Color::Green});
     generateDirections(s);
     collectWalks(s);
     keepDistinctWalks(s);

@@ -27,3 +27,12 @@ const char* nameOf(Color color) {
     }
     return "?";
 }
+
+void Canvas::apply(const TextStyle& style) {
+    if (style.face) font.name = *style.face;
+    if (style.charset) font.charset = *style.charset;
+    if (style.size) font.size = *style.size;
+    if (style.bold) font.bold = *style.bold;
+    if (style.color) font.color = *style.color;
+    if (style.brush) brushColor = *style.brush;
+}

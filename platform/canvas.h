@@ -4,6 +4,7 @@
 // use whatever is in force when they are called.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,9 +32,23 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
+// A look for text: face and character set, size, weight, text colour and background.
+// A field left empty keeps what is in force, so a look names only what it changes.
+struct TextStyle {
+    std::optional<std::string_view> face{};
+    std::optional<int> charset{};
+    std::optional<int> size{};
+    std::optional<bool> bold{};
+    std::optional<Color> color{};
+    std::optional<Color> brush{};
+};
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
+
+    // Puts every field the style names in force.
+    void apply(const TextStyle& style);
 
     Font font;
     Color brushColor = Color::White;

@@ -95,11 +95,9 @@ void start(State& s) {
     s.tracing.patternCount = 0;
     s.sweep.sweepRow = 1;
     s.sweep.sweepCol = 1;
-    s.canvas->font.name = kGridFontName;
-    s.canvas->font.bold = true;
-    s.canvas->font.color = Color::White;
-    s.canvas->brushColor = Color::Green;
-    if (choosesLength) s.canvas->font.size = 18;
+    TextStyle progressLook{.face = kGridFontName, .bold = true, .color = Color::White, .brush = Color::Green};
+    if (choosesLength) progressLook.size = 18;
+    s.canvas->apply(progressLook);
 
     // A gridsolve setting without a catalogue (9, left by the board hand-over) runs the
     // loop and its progress but places nothing and matches nothing: the result is empty.

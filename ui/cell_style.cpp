@@ -4,29 +4,23 @@
 
 namespace {
 
-struct Colors {
-    Color font, brush;
-};
+constexpr TextStyle cellLook(Color text, Color background) {
+    return {.face = kGridFontName, .size = 30, .bold = true, .color = text, .brush = background};
+}
 
-Colors colorsOf(CellStyle style) {
+constexpr TextStyle lookOf(CellStyle style) {
     switch (style) {
-        case CellStyle::Normal: return {Color::White, Color::Teal};
-        case CellStyle::Cursor: return {Color::Yellow, Color::Purple};
-        case CellStyle::Path: return {Color::White, Color::Navy};
-        case CellStyle::NewLetter: return {Color::Orange, Color::Navy};
+        case CellStyle::Normal: return cellLook(Color::White, Color::Teal);
+        case CellStyle::Cursor: return cellLook(Color::Yellow, Color::Purple);
+        case CellStyle::Path: return cellLook(Color::White, Color::Navy);
+        case CellStyle::NewLetter: return cellLook(Color::Orange, Color::Navy);
     }
-    return {Color::White, Color::Teal};
+    return cellLook(Color::White, Color::Teal);
 }
 
 }  // namespace
 
-void applyCellStyle(Canvas& canvas, CellStyle style) {
-    canvas.font.name = kGridFontName;
-    canvas.font.size = 30;
-    canvas.font.bold = true;
-    canvas.font.color = colorsOf(style).font;
-    canvas.brushColor = colorsOf(style).brush;
-}
+void applyCellStyle(Canvas& canvas, CellStyle style) { canvas.apply(lookOf(style)); }
 
 int cellLetterX(const State& s, int column) { return 42 * column - 10 - s.screenShiftX; }
 

@@ -6,24 +6,25 @@
 #include "ui/cell_style.h"
 #include "ui/form.h"
 #include "ui/screen_keyboard.h"
+#include "ui/text_looks.h"
 
 namespace {
 
-constexpr const char* kGridFontName = "lucida console";
 // The size of the window's other texts, restored after the progress text.
 constexpr int kFontSizeAfterProgress = 18;
+
+// White on green captions: gridsolve's keys, buttons and lengths, octoseek's smaller
+// buttons, and the two credit lines under them.
+constexpr TextStyle captionLook(int size) {
+    return {.size = size, .bold = false, .color = Color::White, .brush = Color::Green};
+}
+constexpr TextStyle kGridsolveCaptionLook = captionLook(16);
+constexpr TextStyle kOctoseekCaptionLook = captionLook(14);
+constexpr TextStyle kCreditLook = captionLook(11);
 
 struct Point {
     int x, y;
 };
-
-// Font face, size and style with the text and background colours, all set at once.
-void setFont(Canvas& canvas, int size, bool bold, Color color, Color brush) {
-    canvas.font.size = size;
-    canvas.font.bold = bold;
-    canvas.font.color = color;
-    canvas.brushColor = brush;
-}
 
 // One stroke of connected lines: the pen moves to the first point and draws through the others.
 void polyline(Canvas& canvas, std::initializer_list<Point> points) {
@@ -33,8 +34,11 @@ void polyline(Canvas& canvas, std::initializer_list<Point> points) {
 }
 
 void drawProgress(State& s) {
-    s.canvas->font.name = kGridFontName;
-    setFont(s.canvas, s.settings.progressFontSize, true, Color::White, Color::Green);
+    s.canvas->apply({.face = kGridFontName,
+                     .size = s.settings.progressFontSize,
+                     .bold = true,
+                     .color = Color::White,
+                     .brush = Color::Green});
     drawProgressText(s, s.progressText + "%  ");
 }
 
@@ -50,7 +54,7 @@ void drawGrid(State& s) {
 }
 
 void drawCredits(State& s, Point first, Point second) {
-    setFont(s.canvas, 11, false, Color::White, Color::Green);
+    s.canvas->apply(kCreditLook);
     s.canvas->textOut(first.x, first.y, std::string(s.settings.title) + " " + std::string(s.settings.version));
     s.canvas->textOut(second.x, second.y, s.settings.keysHint);
 }
@@ -128,7 +132,7 @@ void drawGridsolve(State& s) {
     drawGrid(s);
 
     const int left = 60 - s.screenShiftX;
-    setFont(canvas, 16, false, Color::White, Color::Green);
+    canvas.apply(kGridsolveCaptionLook);
     canvas.textOut(left, 38, "   Esc    Space  ");
     for (int r = 1; r <= kKeyboardRows; ++r) canvas.textOut(left, 336 + 26 * r, keyboardRowText(r));
 
@@ -139,21 +143,19 @@ void drawGridsolve(State& s) {
     drawGridsolveLines(canvas);
     drawCredits(s, {15, 472}, {15, 490});
 
-    setFont(canvas, 16, false, Color::Yellow, Color::Purple);
+    canvas.apply(kPickedLetterLook);
     if (s.pickedLetter != '?')
         canvas.textOut(pickedMarkX(s.pickedKeyCol), pickedMarkY(s.pickedKeyRow), std::string_view(&s.pickedLetter, 1));
 
     // The chosen word length's label in red.
-    setFont(canvas, 16, false, Color::Red, Color::Green);
+    canvas.apply(kChosenLengthLook);
     if (s.lengthSetting == kHandOverSetting)
         canvas.textOut(323 - s.screenShiftY, 52 * kHandOverSetting - 46, "0>8");
     else if (s.lengthSetting < kHandOverSetting)
         canvas.textOut(336 - s.screenShiftY, 52 * s.lengthSetting - 46, std::to_string(s.lengthSetting));
 
     // The last search's results, kept in PatternList so that every repaint shows them.
-    canvas.brushColor = Color::White;
-    canvas.font.bold = true;
-    canvas.font.name = "courier new";
+    canvas.apply({.face = kResultFontName, .bold = true, .brush = Color::White});
     for (int i = 1; i <= s.shownCount && s.PatternList.contains(i); ++i) {
         const ResultPosition at = resultPosition(s, i);
         canvas.textOut(at.x, at.y, s.PatternList[i].view());
@@ -171,7 +173,7 @@ void drawOctoseek(State& s) {
 
     // The buttons; the blank box clears the progress field again.
     const int secondRow = 238 + s.buttonRowGap;
-    setFont(canvas, 14, false, Color::White, Color::Green);
+    canvas.apply(kOctoseekCaptionLook);
     canvas.textOut(5, 238, " Esc ");
     canvas.textOut(85, 238, " 0>8 ");
     canvas.textOut(155, 238, "     ");

@@ -5,11 +5,11 @@
 #include "ui/form.h"
 
 void FormCreate(State& s) {
-    s.canvas->font.charset = kCyrillicCharset;
-    s.canvas->font.name = kGridFontName;
-    s.canvas->font.size = 30;
-    s.canvas->font.color = Color::White;
-    s.canvas->brushColor = Color::Green;
+    s.canvas->apply({.face = kGridFontName,
+                     .charset = kCyrillicCharset,
+                     .size = 30,
+                     .color = Color::White,
+                     .brush = Color::Green});
     newgame(s);
     // A missing word file raises here: the rest is skipped, the board is already set up.
     loadWordFiles(s);

@@ -8,6 +8,7 @@
 #include "ui/move_finder.h"
 #include "ui/screen_keyboard.h"
 #include "ui/search_commands.h"
+#include "ui/text_looks.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ void pickLetter(State& s, int x, int y) {
     s.pickedLetter = keyboardLetter(keyRow, keyColumn);
     s.pickedKeyRow = keyRow;
     s.pickedKeyCol = keyColumn;
-    s.canvas->font.size = 16;
-    s.canvas->font.color = Color::Yellow;
-    s.canvas->brushColor = Color::Purple;
+    s.canvas->apply(kPickedLetterLook);
     s.canvas->textOut(pickedMarkX(keyColumn), pickedMarkY(keyRow), std::string_view(&s.pickedLetter, 1));
     s.pickPending = true;
     vidw2(s);
@@ -59,9 +58,7 @@ void chooseLength(State& s, int y) {
     const int n = (y - 35) / 52 + 2;
     if (n < 2 || n > kHandOverSetting) return;
     s.lengthSetting = n;
-    s.canvas->font.size = 16;
-    s.canvas->font.color = Color::Red;
-    s.canvas->brushColor = Color::Green;
+    s.canvas->apply(kChosenLengthLook);
     s.canvas->textOut(246, 52 * n - 47, std::to_string(n));
     if (n == kHandOverSetting) {
         s.canvas->textOut(235, 422, "0>8");
@@ -71,10 +68,7 @@ void chooseLength(State& s, int y) {
 }
 
 void gridsolveMouseDown(State& s, MouseButton button, int x, int y) {
-    s.canvas->font.size = 16;
-    s.canvas->font.color = Color::Red;
-    s.canvas->font.bold = false;
-    s.canvas->brushColor = Color::Green;
+    s.canvas->apply(kChosenLengthLook);
 
     if (between(6, x, 109) && between(22, y, 75)) {
         s.host->endProgram();
