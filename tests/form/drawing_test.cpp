@@ -4,17 +4,14 @@ namespace {
 
 using Polyline = std::vector<std::pair<int, int>>;
 
-const std::string kEmptyResult = "\xCF\xF3\xF1\xF2\xEE...";  // Пусто...
-const TextLook kButtonText16{"lucida console", 16, false, Color::White, Color::Green};
-const TextLook kButtonText14{"lucida console", 14, false, Color::White, Color::Green};
-const TextLook kCredit{"lucida console", 11, false, Color::White, Color::Green};
-const TextLook kChosenLength{"lucida console", 16, false, Color::Red, Color::Green};
-const TextLook kResultWord{"courier new", 16, true, Color::Red, Color::White};
-const TextLook kPickedMark{"lucida console", 16, false, Color::Yellow, Color::Purple};
+const std::string kEmptyResult = win("Пусто...");
+constexpr TextStyle kButtonText16 = textLook(kLucida, 16, false, Color::White, Color::Green);
+constexpr TextStyle kButtonText14 = textLook(kLucida, 14, false, Color::White, Color::Green);
+constexpr TextStyle kCredit = textLook(kLucida, 11, false, Color::White, Color::Green);
+constexpr TextStyle kResultWord = textLook(kCourier, 16, true, Color::Red, Color::White);
 
 constexpr int kLetterX[] = {14, 56, 98, 140, 182};  // columns 2 to 6
-const std::vector<std::string> kDefaultRows = {"     ", "\xCA\xCE\xD2\xC5\xD0", "\xD1\xCB\xCE\xC2\xC0",
-                                               "\xC3\xCE \xCE\xD1", "     "};  // КОТЕР, СЛОВА, ГО ОС
+const std::vector<std::string> kDefaultRows = {"     ", win("КОТЕР"), win("СЛОВА"), win("ГО ОС"), "     "};
 
 // The grid as both programs draw it: two passes of teal blanks, the letters, the cursor.
 void addGrid(std::vector<ExpectedText>& out, const int (&rowY)[5]) {
@@ -57,13 +54,13 @@ TEST(Vidw2, GridsolveDefaultScreenDrawsEveryTextInOrder) {
     auto form = makeGridsolve();
     vidw2(form->state);
 
-    std::vector<ExpectedText> want = {{88, 325, "0%  ", {"lucida console", 18, true, Color::White, Color::Green}}};
+    std::vector<ExpectedText> want = {{88, 325, "0%  ", textLook(kLucida, 18, true, Color::White, Color::Green)}};
     addGrid(want, {99, 141, 183, 225, 267});
     want.push_back({0, 38, "   Esc    Space  ", kButtonText16});
-    want.push_back({0, 362, " \xC0 \xC1 \xC2 \xC3 \xC4 \xC5 \xC6 \xC7 ", kButtonText16});  // А Б В Г Д Е Ж З
-    want.push_back({0, 388, " \xC8 \xC9 \xCA \xCB \xCC \xCD \xCE \xCF ", kButtonText16});  // И Й К Л М Н О П
-    want.push_back({0, 414, " \xD0 \xD1 \xD2 \xD3 \xD4 \xD5 \xD6 \xD7 ", kButtonText16});  // Р С Т У Ф Х Ц Ч
-    want.push_back({0, 440, " \xD8 \xD9 \xDA \xDB \xDC \xDD \xDE \xDF ", kButtonText16});  // Ш Щ Ъ Ы Ь Э Ю Я
+    want.push_back({0, 362, win(" А Б В Г Д Е Ж З "), kButtonText16});
+    want.push_back({0, 388, win(" И Й К Л М Н О П "), kButtonText16});
+    want.push_back({0, 414, win(" Р С Т У Ф Х Ц Ч "), kButtonText16});
+    want.push_back({0, 440, win(" Ш Щ Ъ Ы Ь Э Ю Я "), kButtonText16});
     const char* lengths[] = {"  2  ", "  3  ", "  4  ", "  5  ", "  6  ", "  7  ", "  8  ", " 0>8 "};
     for (int i = 0; i < 8; ++i) want.push_back({220, 56 + 52 * i, lengths[i], kButtonText16});
     want.push_back({15, 472, std::nullopt, kCredit});
@@ -105,7 +102,7 @@ TEST(Vidw2, OctoseekDefaultScreenBlanksItsProgressField) {
     form->state.progressText = "42";
     vidw2(form->state);
 
-    std::vector<ExpectedText> want = {{162, 238, "42%  ", {"lucida console", 14, true, Color::White, Color::Green}}};
+    std::vector<ExpectedText> want = {{162, 238, "42%  ", textLook(kLucida, 14, true, Color::White, Color::Green)}};
     addGrid(want, {9, 51, 93, 135, 177});
     want.push_back({5, 238, " Esc ", kButtonText14});
     want.push_back({85, 238, " 0>8 ", kButtonText14});
@@ -208,13 +205,13 @@ TEST(Vidw2, ChosenWordLengthIsMarkedRed) {
 TEST(Vidw2, PickedLetterIsMarkedOverItsKey) {
     auto form = makeGridsolve();
     State& s = form->state;
-    s.pickedLetter = '\xDF';  // Я
+    s.pickedLetter = win("Я")[0];
     s.pickedKeyRow = 4;
     s.pickedKeyCol = 8;
     vidw2(s);
     const CanvasOp* mark = form->canvas.lastTextAt(195, 440);
     ASSERT_NE(mark, nullptr);
-    expectTextOp(*mark, {195, 440, "\xDF", kPickedMark}, "");
+    expectTextOp(*mark, {195, 440, win("Я"), kPickedMark}, "");
 }
 
 }  // namespace

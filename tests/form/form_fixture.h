@@ -14,6 +14,7 @@
 
 #include "board/program_settings.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_text.h"
 #include "tests/support/test_state.h"
 #include "ui/form.h"
 
@@ -82,28 +83,32 @@ inline bool redrewScreen(const RecordingCanvas& canvas) {
            std::find(texts.begin(), texts.end(), " Esc ") != texts.end();
 }
 
-// The look of a text as the canvas had it when the text was drawn.
-struct TextLook {
-    std::string fontName;
-    int size;
-    bool bold;
-    Color color;
-    Color brush;
-};
+// The expected look of a drawn text: face, size, weight, text colour and background.
+constexpr TextStyle textLook(std::string_view face, int size, bool bold, Color color, Color brush) {
+    return {.face = face, .size = size, .bold = bold, .color = color, .brush = brush};
+}
 
-inline const TextLook kNormalCell{"lucida console", 30, true, Color::White, Color::Teal};
-inline const TextLook kCursorCell{"lucida console", 30, true, Color::Yellow, Color::Purple};
+// The faces the window names.
+inline constexpr std::string_view kLucida = "lucida console";
+inline constexpr std::string_view kCourier = "courier new";
 
-inline bool operator==(const TextLook& look, const CanvasOp& op) {
-    return op.font.name == look.fontName && op.font.size == look.size && op.font.bold == look.bold &&
-           op.font.color == look.color && op.brush == look.brush;
+inline constexpr TextStyle kNormalCell = textLook(kLucida, 30, true, Color::White, Color::Teal);
+inline constexpr TextStyle kCursorCell = textLook(kLucida, 30, true, Color::Yellow, Color::Purple);
+inline constexpr TextStyle kPickedMark = textLook(kLucida, 16, false, Color::Yellow, Color::Purple);
+inline constexpr TextStyle kChosenLength = textLook(kLucida, 16, false, Color::Red, Color::Green);
+
+// Whether the canvas had the look when the text was drawn: every field the look names matches.
+inline bool operator==(const TextStyle& look, const CanvasOp& op) {
+    return (!look.face || op.font.name == *look.face) && (!look.charset || op.font.charset == *look.charset) &&
+           (!look.size || op.font.size == *look.size) && (!look.bold || op.font.bold == *look.bold) &&
+           (!look.color || op.font.color == *look.color) && (!look.brush || op.brush == *look.brush);
 }
 
 // A text operation as expected; no text means any text.
 struct ExpectedText {
     int x, y;
     std::optional<std::string> text;
-    TextLook look;
+    TextStyle look;
 };
 
 inline void expectTextOp(const CanvasOp& op, const ExpectedText& want, const std::string& where) {

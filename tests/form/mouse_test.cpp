@@ -5,9 +5,8 @@ namespace {
 
 using MouseTest = FormTest;
 
-constexpr char kA = '\xC0';   // А
-constexpr char kYa = '\xDF';  // Я
-const TextLook kPickedMark{"lucida console", 16, false, Color::Yellow, Color::Purple};
+const char kA = win("А")[0];
+const char kYa = win("Я")[0];
 
 // A gridsolve state whose canvas font is the one the form's creation leaves.
 std::unique_ptr<TestForm> makeCreatedGridsolve() {
@@ -81,8 +80,8 @@ struct PickCase {
 
 TEST_F(MouseTest, LetterKeyboardPicksByTheKeyFormula) {
     const PickCase cases[] = {
-        {13, 360, kA, 1, 1},   {200, 460, kYa, 4, 8},  {38, 359, kA, 1, 1},   {39, 359, '\xC1', 1, 2},  // Б
-        {13, 384, kA, 1, 1},   {13, 385, '\xC8', 2, 1}, {212, 462, kYa, 4, 8},  // И
+        {13, 360, kA, 1, 1},   {200, 460, kYa, 4, 8},  {38, 359, kA, 1, 1},   {39, 359, win("Б")[0], 1, 2},
+        {13, 384, kA, 1, 1},   {13, 385, win("И")[0], 2, 1}, {212, 462, kYa, 4, 8},
         {12, 400, 0, 0, 0},    {6, 360, 0, 0, 0},       {100, 463, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -164,7 +163,7 @@ TEST_F(MouseTest, RightClickEmptiesTheCellUnlessALetterIsPending) {
     EXPECT_EQ(s.Board.cell(3, 3), kYa);
 
     FormMouseDown(s, MouseButton::Middle, 98, 150);  // only the right button empties
-    EXPECT_EQ(s.Board.cell(3, 4), '\xD2');           // Т
+    EXPECT_EQ(s.Board.cell(3, 4), win("Т")[0]);
 }
 
 struct LengthCase {
@@ -189,11 +188,10 @@ TEST_F(MouseTest, WordLengthColumnChoosesByHeight) {
         }
         EXPECT_EQ(s.lengthSetting, c.length);
         const auto texts = textOps(form->canvas);
-        const TextLook red{"lucida console", 16, false, Color::Red, Color::Green};
-        expectTextOp(*texts[0], {246, 52 * c.length - 47, std::to_string(c.length), red}, "label at once");
+        expectTextOp(*texts[0], {246, 52 * c.length - 47, std::to_string(c.length), kChosenLength}, "label at once");
         EXPECT_TRUE(redrewScreen(form->canvas)) << "then the whole screen";
         EXPECT_EQ(dir.exists(std::string(kBoardFile)), c.length == 9);
-        if (c.length == 9) expectTextOp(*texts[1], {235, 422, "0>8", red}, "hand-over label");
+        if (c.length == 9) expectTextOp(*texts[1], {235, 422, "0>8", kChosenLength}, "hand-over label");
     }
 }
 
@@ -269,16 +267,16 @@ TEST_F(MouseTest, OctoseekGridClickSelectsAndRightClickEmpties) {
 }
 
 TEST_F(MouseTest, HandOverButtonLoadsTheBoardFile) {
-    dir.write(std::string(kBoardFile), crlfLines({"+++++++", "+\xDF    +", "+     +", "+     +", "+     +", "+     +", "+++++++"}));
+    dir.write(std::string(kBoardFile), wordFile({"+++++++", "+Я    +", "+     +", "+     +", "+     +", "+     +", "+++++++"}));
     auto form = makeOctoseek();
     State& s = form->state;
     FormMouseDown(s, MouseButton::Left, 220, 240);
-    EXPECT_EQ(s.Board.row(2), "+\xDF    +");
+    EXPECT_EQ(s.Board.row(2), win("+Я    +"));
     EXPECT_EQ(s.Board.row(3), "+     +");
     const auto texts = textOps(form->canvas);
     ASSERT_GT(texts.size(), 2u);
     EXPECT_TRUE(kNormalCell == *texts.front());
-    expectTextOp(*texts.back(), {14, 9, "\xDF", kCursorCell}, "the loaded letter under the cursor");
+    expectTextOp(*texts.back(), {14, 9, win("Я"), kCursorCell}, "the loaded letter under the cursor");
 }
 
 TEST_F(MouseTest, HandOverWithoutABoardFileChangesNothing) {

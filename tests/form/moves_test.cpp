@@ -6,8 +6,8 @@
 
 namespace {
 
-const TextLook kPathCell{"lucida console", 30, true, Color::White, Color::Navy};
-const TextLook kNewLetter{"lucida console", 30, true, Color::Orange, Color::Navy};
+constexpr TextStyle kPathCell = textLook(kLucida, 30, true, Color::White, Color::Navy);
+constexpr TextStyle kNewLetter = textLook(kLucida, 30, true, Color::Orange, Color::Navy);
 
 std::string win(std::string_view utf8) { return cp1251::fromUtf8(utf8); }
 
@@ -36,13 +36,13 @@ struct MovesForm {
 };
 
 struct MovesTest : FormTest {
-    MovesTest() { dir.write("MORVIKD6.TXT", crlfLines({win("ОН"), win("ЯК"), win("КОТЫ")})); }
+    MovesTest() { dir.write("MORVIKD6.TXT", wordFile({"ОН", "ЯК", "КОТЫ"})); }
     MovesForm form;
     State& s = form.base.state;
 
     // The three texts of one whole cell at board (row, column): both sides, then the letter.
     static void expectWholeCell(const std::vector<const CanvasOp*>& texts, std::size_t at, int row, int column,
-                                const std::string& letter, const TextLook& look) {
+                                const std::string& letter, const TextStyle& look) {
         const int x = 42 * column - 70, y = 42 * row + 15;
         expectTextOp(*texts.at(at), {x - 8, y, " ", look}, "left side");
         expectTextOp(*texts.at(at + 1), {x + 8, y, " ", look}, "right side");
@@ -159,7 +159,7 @@ TEST_F(MovesTest, RedrawsAreUnchangedUntilAMoveIsShown) {
 TEST_F(MovesTest, TheIndexIsBuiltOnceFromTheDictionaryFile) {
     FormKeyDown(s, VirtualKey::Return);
     const auto first = form.finder.moves();
-    dir.write("MORVIKD6.TXT", crlfLines({win("ЯК")}));
+    dir.write("MORVIKD6.TXT", wordFile({"ЯК"}));
     FormKeyDown(s, VirtualKey::Return);
     EXPECT_EQ(form.finder.moves(), first);
 }
@@ -169,13 +169,13 @@ TEST_F(MovesTest, AMissingDictionaryRaisesTheRunTimeErrorAndListsNothing) {
     EXPECT_THROW(FormKeyDown(s, VirtualKey::Return), InOutError);
     EXPECT_EQ(form.view.listings, 0);
     EXPECT_TRUE(form.canvas.ops().empty());
-    dir.write("MORVIKD6.TXT", crlfLines({win("ЯК")}));
+    dir.write("MORVIKD6.TXT", wordFile({"ЯК"}));
     FormKeyDown(s, VirtualKey::Return);  // the next Enter tries again
     EXPECT_EQ(form.finder.moves().size(), 1u);
 }
 
 TEST_F(MovesTest, TitleCountsTheMoves) {
-    dir.write("MORVIKD6.TXT", crlfLines({win("ЯК")}));
+    dir.write("MORVIKD6.TXT", wordFile({"ЯК"}));
     FormKeyDown(s, VirtualKey::Return);
     EXPECT_EQ(form.finder.title(), "1 move");
     s.Board.setCell(2, 2, win("Ж")[0]);  // where Я went, next to the only К
