@@ -12,6 +12,8 @@
 // character set that gives its Cyrillic letters.
 inline constexpr std::string_view kGridFontName = "lucida console";
 inline constexpr int kCyrillicCharset = 204;
+// The face of the window's controls, and of any text before a face is chosen.
+inline constexpr std::string_view kControlFontName = "MS Sans Serif";
 
 // The named colours of the window.
 enum class Color { White, Green, Teal, Purple, Yellow, Red, Navy, Orange };
@@ -24,7 +26,7 @@ Rgb rgbOf(Color color);
 const char* nameOf(Color color);
 
 struct Font {
-    std::string name = "MS Sans Serif";
+    std::string name{kControlFontName};
     int size = 8;  // points; a point is 96/72 pixels
     bool bold = false;
     Color color = Color::White;

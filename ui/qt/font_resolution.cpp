@@ -5,10 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dictionary/results.h"
+
 namespace {
 
+QString qStringOf(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 struct Substitute {
-    const char* designName;  // lower case
+    std::string_view designName;
     QFont::StyleHint hint;
     const char* families[2];
     // The design font's ascent and descent in ems; 0 where the installed font's serve as well.
@@ -19,16 +25,16 @@ struct Substitute {
 constexpr Substitute kSubstitutes[] = {
     // The design font is one em high. Liberation Mono's capitals, centred in that height,
     // leave room for the breve of Й and the tail of Д; DejaVu Sans Mono's taller ones do not.
-    {"lucida console", QFont::Monospace, {"Liberation Mono", "DejaVu Sans Mono"}, 1616.0 / 2048, 432.0 / 2048},
+    {kGridFontName, QFont::Monospace, {"Liberation Mono", "DejaVu Sans Mono"}, 1616.0 / 2048, 432.0 / 2048},
     // Liberation Mono has the very metrics of the design font.
-    {"courier new", QFont::Monospace, {"Liberation Mono", "DejaVu Sans Mono"}},
-    {"ms sans serif", QFont::SansSerif, {"DejaVu Sans", "Liberation Sans"}},
+    {kResultFontName, QFont::Monospace, {"Liberation Mono", "DejaVu Sans Mono"}},
+    {kControlFontName, QFont::SansSerif, {"DejaVu Sans", "Liberation Sans"}},
 };
 
 const Substitute* substituteFor(std::string_view designName) {
-    const QString wanted = QString::fromUtf8(designName.data(), static_cast<qsizetype>(designName.size())).toLower();
+    const QString wanted = qStringOf(designName).toLower();
     for (const Substitute& s : kSubstitutes)
-        if (wanted == QLatin1String(s.designName)) return &s;
+        if (wanted == qStringOf(s.designName).toLower()) return &s;
     return nullptr;
 }
 
@@ -37,7 +43,7 @@ const Substitute* substituteFor(std::string_view designName) {
 void registerFontSubstitutes() {
     for (const Substitute& s : kSubstitutes) {
         const QStringList families{QString::fromLatin1(s.families[0]), QString::fromLatin1(s.families[1])};
-        QFont::insertSubstitutions(QString::fromLatin1(s.designName), families);
+        QFont::insertSubstitutions(qStringOf(s.designName).toLower(), families);
     }
 }
 
@@ -47,7 +53,7 @@ QString installedFamilyFor(std::string_view designName) {
             if (QFontDatabase::hasFamily(QString::fromLatin1(family))) return QString::fromLatin1(family);
         return QString::fromLatin1(s->families[0]);
     }
-    return QString::fromUtf8(designName.data(), static_cast<qsizetype>(designName.size()));
+    return qStringOf(designName);
 }
 
 int pixelSizeForPoints(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }

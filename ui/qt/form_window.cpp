@@ -79,10 +79,7 @@ FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportErro
     canvas_.setDevicePixelRatio(devicePixelRatioF());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setPalette(formPalette(palette()));
-    Font formFont;  // the controls' font
-    formFont.name = "MS Sans Serif";
-    formFont.size = 8;
-    setFont(qtFontOf(formFont));
+    setFont(qtFontOf(Font{.name = std::string(kControlFontName), .size = 8}));
 
     auto changed = [this] { pictureChanged(); };
     canvas_.setDrawnCallback(changed);

@@ -81,11 +81,7 @@ QPalette memoPalette(QPalette palette) {
 }
 
 QFont controlFont(int points, bool bold) {
-    Font font;
-    font.name = "MS Sans Serif";
-    font.size = points;
-    font.bold = bold;
-    return qtFontOf(font);
+    return qtFontOf(Font{.name = std::string(kControlFontName), .size = points, .bold = bold});
 }
 
 }  // namespace
