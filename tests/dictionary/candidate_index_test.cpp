@@ -8,6 +8,7 @@
 #include "dictionary/candidate_index.h"
 #include "dictionary/matching.h"
 #include "dictionary/word_match.h"
+#include "tests/support/test_text.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ Matches indexed(CandidateIndex& index, std::string_view word) {
 
 // Texts over a tiny alphabet, so that near misses, repeats and odd bytes are common.
 std::string randomText(std::mt19937& random, int length) {
-    static const char kAlphabet[] = {'\xC0', '\xC1', '\xC2', ' ', ' ', '\xE0', '\xA8', '\0', '1'};
+    static const std::string kAlphabet = win("АБВ  аЁ") + std::string(1, '\0') + "1";
     std::string text;
-    for (int k = 0; k < length; ++k) text += kAlphabet[random() % sizeof kAlphabet];
+    for (int k = 0; k < length; ++k) text += kAlphabet[random() % kAlphabet.size()];
     return text;
 }
 
@@ -55,11 +56,11 @@ TEST(CandidateIndex, FindsWhatThePlainLoopFindsInTheSameOrder) {
 
 TEST(CandidateIndex, MatchesAtTheBlankAndNowhereElse) {
     // КО_, _ОТ, КОТ (no blank), КО (short): КОТ fits the first two only.
-    const std::vector<std::string> patterns = {"\xCA\xCE ", " \xCE\xD2", "\xCA\xCE\xD2", "\xCA\xCE"};
+    const std::vector<std::string> patterns = {win("КО "), win(" ОТ"), win("КОТ"), win("КО")};
     std::vector<std::string_view> views(patterns.begin(), patterns.end());
     CandidateIndex index(views, 3);
-    EXPECT_EQ(indexed(index, "\xCA\xCE\xD2"), (Matches{{1, 3}, {2, 1}}));
-    EXPECT_EQ(indexed(index, "\xCA\xCE\xF2"), Matches{});  // lower case at the blank
+    EXPECT_EQ(indexed(index, win("КОТ")), (Matches{{1, 3}, {2, 1}}));
+    EXPECT_EQ(indexed(index, win("КОт")), Matches{});  // lower case at the blank
 }
 
 }  // namespace

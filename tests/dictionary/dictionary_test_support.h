@@ -10,17 +10,17 @@
 #include "tests/support/test_text.h"
 
 namespace words {
-inline const std::string KOT = "\xCA\xCE\xD2";         // КОТ
-inline const std::string KIT = "\xCA\xC8\xD2";         // КИТ
-inline const std::string DOM = "\xC4\xCE\xCC";         // ДОМ
-inline const std::string TOT = "\xD2\xCE\xD2";         // ТОТ
-inline const std::string TOK = "\xD2\xCE\xCA";         // ТОК
-inline const std::string KOt = "\xCA\xCE\xF2";         // КОт
-inline const std::string TOk = "\xD2\xCE\xEA";         // ТОк
-inline const std::string kOT = "\xEA\xCE\xD2";         // кОТ
-inline const std::string SLOVA = "\xD1\xCB\xCE\xC2\xC0";  // СЛОВА
-inline const std::string KOTER = "\xCA\xCE\xD2\xC5\xD0";  // КОТЕР
-inline const std::string EMPTY_RESULT = "\xCF\xF3\xF1\xF2\xEE...";  // Пусто...
+inline const std::string KOT = win("КОТ");
+inline const std::string KIT = win("КИТ");
+inline const std::string DOM = win("ДОМ");
+inline const std::string TOT = win("ТОТ");
+inline const std::string TOK = win("ТОК");
+inline const std::string KOt = win("КОт");
+inline const std::string TOk = win("ТОк");
+inline const std::string kOT = win("кОТ");
+inline const std::string SLOVA = win("СЛОВА");
+inline const std::string KOTER = win("КОТЕР");
+inline const std::string EMPTY_RESULT = win("Пусто...");
 }  // namespace words
 
 

@@ -18,8 +18,8 @@ namespace {
 
 using namespace words;
 
-const std::string KOM = "\xCA\xCE\xCC";  // КОМ
-const std::string KOm = "\xCA\xCE\xEC";  // КОм
+const std::string KOM = win("КОМ");
+const std::string KOm = win("КОм");
 
 struct HostileCase {
     const char* name;
@@ -30,13 +30,13 @@ struct HostileCase {
 std::vector<HostileCase> hostileCases() {
     return {
         {"empty file", "", {}},
-        {"lower case and Yo", crlfLines({"\xEA\xEE\xF2", KOt, "\xCA\xCE\xA8", KOT}), {KOt}},  // кот, КОт, КОЁ, КОТ
+        {"lower case and Yo", crlfLines({win("кот"), KOt, win("КОЁ"), KOT}), {KOt}},
         {"trailing blank ends the scan", crlfLines({KOT + " ", KOT}), {}},
-        {"tabs", crlfLines({"\xCA\xCE\t", "\t\xCA\xCE", KOM}), {KOm}},
+        {"tabs", crlfLines({win("КО\t"), win("\tКО"), KOM}), {KOm}},
         {"LF ends and a last line without an end", KOT + "\n" + KOM, {KOt, KOm}},
-        {"a megabyte line", crlfLines({KOT, std::string(1 << 20, '\xDF'), KOM}), {KOt}},
-        {"NUL bytes", std::string("\xCA\xCE\0\r\n\xCA\0\xD2\r\n", 10) + KOT, {KOt}},
-        {"a lone CR inside a line", "\xCA\xCE\r\xD2\r\n" + KOT, {}},
+        {"a megabyte line", crlfLines({KOT, std::string(1 << 20, win("Я")[0]), KOM}), {KOt}},
+        {"NUL bytes", win("КО") + '\0' + win("\r\nК") + '\0' + win("Т\r\n") + KOT, {KOt}},
+        {"a lone CR inside a line", win("КО\rТ\r\n") + KOT, {}},
         {"only line ends", "\r\n\n\r\n", {}},
     };
 }
@@ -52,7 +52,7 @@ TEST(HostileWordFiles, GridsolvePassesReadThemSafely) {
 
         s.lengthSetting = s.sweep.pathLength = 3;
         s.sweep.patternScanLimit = 999;
-        s.PatternList[1] = "\xCA\xCE ";  // КО_
+        s.PatternList[1] = win("КО ");
         cycle1(s);
         ASSERT_NO_THROW(cycle2(s));
         EXPECT_EQ(slotTexts(s.FoundList, 1, s.foundCount), c.found);
@@ -60,7 +60,7 @@ TEST(HostileWordFiles, GridsolvePassesReadThemSafely) {
         // The longer lengths go through the prefilter first.
         for (int length : {6, 8}) {
             s.lengthSetting = s.sweep.pathLength = length;
-            s.PatternList[1] = std::string(static_cast<std::size_t>(length - 1), '\xC0') + " ";
+            s.PatternList[1] = std::string(static_cast<std::size_t>(length - 1), win("А")[0]) + " ";
             cycle1(s);
             ASSERT_NO_THROW(cycle2(s));
         }
@@ -80,7 +80,7 @@ TEST(HostileWordFiles, OctoseekPassesReadThemSafely) {
 
         s.sweep.pathLength = 8;
         s.sweep.patternScanLimit = 1999;
-        s.PatternList[1] = "\xCA\xCE\xD2\xC5\xD0\xC0\xCB ";  // КОТЕРАЛ_
+        s.PatternList[1] = win("КОТЕРАЛ ");
         cycle1(s);
         ASSERT_NO_THROW(cycle2(s));
         EXPECT_EQ(s.foundCount, 0);

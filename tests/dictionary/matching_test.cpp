@@ -22,20 +22,20 @@ struct MatchCase {
 
 TEST(MatchWord, FindsTheOneLetterAtTheBlank) {
     const std::vector<MatchCase> cases = {
-        {"blank last", KOT, "\xCA\xCE ", 3, 3},                 // КО_
-        {"blank first", KOT, " \xCE\xD2", 3, 1},                // _ОТ
-        {"other letter differs too", KIT, "\xCA\xCE ", 3, 0},   // КО_
+        {"blank last", KOT, win("КО "), 3, 3},
+        {"blank first", KOT, win(" ОТ"), 3, 1},
+        {"other letter differs too", KIT, win("КО "), 3, 0},
         {"no blank, equal", KOT, KOT, 3, 0},
         {"no blank, one letter apart", KIT, KOT, 3, 0},
-        {"two blanks", KOT, "\xCA  ", 3, 0},                    // К__
-        {"lower case at the blank", "\xCA\xCE\xF2", "\xCA\xCE ", 3, 0},  // КОт, КО_
-        {"Yo at the blank", "\xCA\xCE\xA8", "\xCA\xCE ", 3, 0},          // КОЁ, КО_
-        {"digit at the blank", "\xCA\xCE" "1", "\xCA\xCE ", 3, 0},        // КО1, КО_
-        {"pattern shorter: missing position differs", "\xCA \xD2\xDB", "\xCA \xD2", 4, 4},  // К_ТЫ vs К_Т: only 4 differs
-        {"pattern shorter and a blank to fill", "\xCA\xCE\xD2\xDB", " \xCE\xD2", 4, 0},     // КОТЫ vs _ОТ
-        {"word shorter than the length", "\xCA\xCE", "\xCA\xCE ", 3, 0},                    // КО vs КО_
+        {"two blanks", KOT, win("К  "), 3, 0},
+        {"lower case at the blank", win("КОт"), win("КО "), 3, 0},
+        {"Yo at the blank", win("КОЁ"), win("КО "), 3, 0},
+        {"digit at the blank", win("КО1"), win("КО "), 3, 0},
+        {"pattern shorter: missing position differs", win("К ТЫ"), win("К Т"), 4, 4},  // only position 4 differs
+        {"pattern shorter and a blank to fill", win("КОТЫ"), win(" ОТ"), 4, 0},
+        {"word shorter than the length", win("КО"), win("КО "), 3, 0},
         {"blank past the length is not counted", KIT, KOT + " ", 3, 0},
-        {"only the first length positions compared", KOT + "\xDB", "\xCA\xCE ", 3, 3},    // КОТЫ vs КО_
+        {"only the first length positions compared", KOT + win("Ы"), win("КО "), 3, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +54,7 @@ void setPatterns(State& s, const std::vector<std::string>& patterns) {
 }
 
 TEST(Cycle1, MarksRepeatsAndPacksFirstOccurrencesInOrder) {
-    const std::string kot_ = KOT + " ", akt_ = "\xC0\xCA\xD2 ";  // КОТ_, АКТ_
+    const std::string kot_ = KOT + " ", akt_ = win("АКТ ");
     auto form = makeGridsolve();
     State& s = form->state;
     s.sweep.patternScanLimit = 999;
@@ -119,12 +119,12 @@ std::vector<std::string> found(const State& s) { return slotTexts(s.FoundList, 1
 
 TEST(Cycle2, MatchesEachPatternAndItsReversal) {
     TempDir dir;
-    dir.write("MORVIKD6.TXT", crlfLines({"\xC0\xC0", KOT, TOK, "\xC0\xC1\xC2\xC3"}));  // АА, КОТ, ТОК, АБВГ
+    dir.write("MORVIKD6.TXT", crlfLines({win("АА"), KOT, TOK, win("АБВГ")}));
     auto form = makeGridsolve();
     State& s = form->state;
-    prepareGridsolve(s, 3, {" \xCE\xD2"});  // _ОТ
+    prepareGridsolve(s, 3, {win(" ОТ")});
     cycle2(s);
-    EXPECT_EQ(s.DistinctPatternList[2], "\xD2\xCE ");  // ТО_
+    EXPECT_EQ(s.DistinctPatternList[2], win("ТО "));
     EXPECT_EQ(s.candidateCount, 2);
     EXPECT_EQ(found(s), (std::vector<std::string>{kOT, TOk}));
     EXPECT_FALSE(s.wordReader.isOpen());
@@ -134,22 +134,22 @@ TEST(Cycle2, MatchesEachPatternAndItsReversal) {
 TEST(Cycle2, RecordsEveryMatchOfEverySlotAndKeepsEarlierWords) {
     TempDir dir;
     // АКА, АРА, and АаА with a lower-case letter at the blank.
-    dir.write("MORVIKD6.TXT", crlfLines({"\xC0\xCA\xC0", "\xC0\xD0\xC0", "\xC0\xE0\xC0"}));
+    dir.write("MORVIKD6.TXT", crlfLines({win("АКА"), win("АРА"), win("АаА")}));
     auto form = makeGridsolve();
     State& s = form->state;
     s.FoundList[1] = KOt;
     s.foundCount = 1;
-    prepareGridsolve(s, 3, {"\xC0 \xC0"});  // А_А is its own reversal
+    prepareGridsolve(s, 3, {win("А А")});  // the pattern is its own reversal
     cycle2(s);
-    EXPECT_EQ(found(s), (std::vector<std::string>{KOt, "\xC0\xEA\xC0", "\xC0\xEA\xC0", "\xC0\xF0\xC0", "\xC0\xF0\xC0"}));  // КОт, АкА x2, АрА x2
+    EXPECT_EQ(found(s), (std::vector<std::string>{KOt, win("АкА"), win("АкА"), win("АрА"), win("АрА")}));
 }
 
 TEST(Cycle2, AWordLongerThanTheLengthHidesTheWordsAfterIt) {
     TempDir dir;
-    dir.write("MORVIKD6.TXT", crlfLines({KOT, "\xC0\xC0\xC0\xC0\xC0\xC0", KOTER}));  // КОТ, АААААА, КОТЕР
+    dir.write("MORVIKD6.TXT", crlfLines({KOT, win("АААААА"), KOTER}));
     auto form = makeGridsolve();
     State& s = form->state;
-    prepareGridsolve(s, 5, {"\xCA\xCE\xD2\xC5 "});  // КОТЕ_
+    prepareGridsolve(s, 5, {win("КОТЕ ")});
     cycle2(s);
     EXPECT_EQ(s.foundCount, 0);
 }
@@ -157,14 +157,14 @@ TEST(Cycle2, AWordLongerThanTheLengthHidesTheWordsAfterIt) {
 TEST(Cycle2, LongWordsAreMatchedAgainstThePrefilteredFile) {
     TempDir dir;
     // ДОМИНО fits ДОМИН_ but Д, М and И are not on the board, so the prefilter drops it.
-    const std::string domino = "\xC4\xCE\xCC\xC8\xCD\xCE", koteri = KOTER + "\xC8";  // ДОМИНО, КОТЕРИ
+    const std::string domino = win("ДОМИНО"), koteri = KOTER + win("И");
     dir.write("MORVIKD6.TXT", crlfLines({KOT, domino, koteri}));
     auto form = makeGridsolve();
     State& s = form->state;
-    prepareGridsolve(s, 6, {"\xC4\xCE\xCC\xC8\xCD ", KOTER + " "});  // ДОМИН_, КОТЕР_
+    prepareGridsolve(s, 6, {win("ДОМИН "), KOTER + " "});
     cycle2(s);
     EXPECT_EQ(dir.read("MORVI6_4.TXT"), crlfLines({koteri, ""}));
-    EXPECT_EQ(found(s), std::vector<std::string>{KOTER + "\xE8"});  // КОТЕРи
+    EXPECT_EQ(found(s), std::vector<std::string>{KOTER + win("и")});
     EXPECT_FALSE(s.wordReader.isOpen());
     EXPECT_EQ(s.wordReader.name(), "MORVIKD6.TXT");
 }
@@ -178,17 +178,17 @@ TEST(Cycle2, AFullFoundListTakesNoMoreWords) {
         s.foundCount = slots - 1;
         s.lengthSetting = s.sweep.pathLength = 8;
         s.distinctCount = 1;
-        s.DistinctPatternList[1] = "\xC0\xC0\xC0\xC0\xC0\xC0\xC0 ";  // ААААААА_
-        const std::string ab = "\xC0\xC0\xC0\xC0\xC0\xC0\xC0\xC1", av = "\xC0\xC0\xC0\xC0\xC0\xC0\xC0\xC2";
+        s.DistinctPatternList[1] = win("ААААААА ");
+        const std::string ab = win("АААААААБ"), av = win("АААААААВ");
         dir.write("MORVIKD6.TXT", crlfLines({ab, av}));
         dir.write("MORVI6_2.TXT", crlfLines({ab, av}));
-        s.Board.row(2) = "+\xC0\xC0\xC0\xC0\xC0+";
-        s.Board.row(3) = "+\xC0\xC0\xC0\xC0\xC0+";
+        s.Board.row(2) = win("+ААААА+");
+        s.Board.row(3) = win("+ААААА+");
         s.listLineTotal = 3;
         s.wordReader.assign(s.settings.choosesLength ? "MORVIKD6.TXT" : "MORVI6_2.TXT");
         cycle2(s);
         EXPECT_EQ(s.foundCount, slots);
-        EXPECT_EQ(s.FoundList[slots], "\xC0\xC0\xC0\xC0\xC0\xC0\xC0\xE1");  // АААААААб
+        EXPECT_EQ(s.FoundList[slots], win("АААААААб"));
     }
 }
 
@@ -198,7 +198,7 @@ TEST(Cycle2, MissingWordFileEndsThePassAndKeepsEarlierResults) {
     State& s = form->state;
     s.FoundList[1] = KOt;
     s.foundCount = 1;
-    prepareGridsolve(s, 3, {" \xCE\xD2"});
+    prepareGridsolve(s, 3, {win(" ОТ")});
     EXPECT_EQ(inOutErrorCode([&] { cycle2(s); }), 2);
     EXPECT_EQ(found(s), std::vector<std::string>{KOt});
 }
@@ -206,31 +206,31 @@ TEST(Cycle2, MissingWordFileEndsThePassAndKeepsEarlierResults) {
 // octoseek: the eight-letter file, eight characters reversed, reader left open.
 TEST(Cycle2, OctoseekMatchesTheEightLetterFileAndLeavesItOpen) {
     TempDir dir;
-    const std::string word = "\xCA\xCE\xD2\xC5\xD0\xC8\xC0\xCB";  // КОТЕРИАЛ
+    const std::string word = win("КОТЕРИАЛ");
     dir.write("MORVI6_2.TXT", crlfLines({word, KOT}));
     auto form = makeOctoseek();
     State& s = form->state;
     s.sweep.pathLength = 8;
     s.listLineTotal = 3;
     s.distinctCount = 1;
-    s.DistinctPatternList[1] = "\xCB\xC0\xC8\xD0\xC5\xD2\xCE ";  // ЛАИРЕТО_, the word read backwards
+    s.DistinctPatternList[1] = win("ЛАИРЕТО ");  // the word read backwards
     s.wordReader.assign("MORVI6_2.TXT");
     cycle2(s);
-    EXPECT_EQ(s.DistinctPatternList[2], " \xCE\xD2\xC5\xD0\xC8\xC0\xCB");  // _ОТЕРИАЛ
-    EXPECT_EQ(found(s), std::vector<std::string>{"\xEA\xCE\xD2\xC5\xD0\xC8\xC0\xCB"});  // кОТЕРИАЛ
+    EXPECT_EQ(s.DistinctPatternList[2], win(" ОТЕРИАЛ"));
+    EXPECT_EQ(found(s), std::vector<std::string>{win("кОТЕРИАЛ")});
     EXPECT_TRUE(s.wordReader.isOpen());
     EXPECT_EQ(s.listLineNo, 2);
 }
 
 TEST(Cycle2, OctoseekFindsNothingAfterANineLetterWord) {
     TempDir dir;
-    const std::string word = "\xCA\xCE\xD2\xC5\xD0\xC8\xC0\xCB";  // КОТЕРИАЛ
-    dir.write("MORVI6_2.TXT", crlfLines({word + "\xDB", word}));
+    const std::string word = win("КОТЕРИАЛ");
+    dir.write("MORVI6_2.TXT", crlfLines({word + win("Ы"), word}));
     auto form = makeOctoseek();
     State& s = form->state;
     s.listLineTotal = 3;
     s.distinctCount = 1;
-    s.DistinctPatternList[1] = " \xCE\xD2\xC5\xD0\xC8\xC0\xCB";
+    s.DistinctPatternList[1] = win(" ОТЕРИАЛ");
     s.wordReader.assign("MORVI6_2.TXT");
     cycle2(s);
     EXPECT_EQ(s.foundCount, 0);
@@ -282,7 +282,7 @@ TEST(Cycle2, GridsolveDrawsNoProgress) {
     auto form = makeGridsolve();
     State& s = form->state;
     s.listLineTotal = 2;
-    prepareGridsolve(s, 3, {"\xCA\xCE "});
+    prepareGridsolve(s, 3, {win("КО ")});
     cycle2(s);
     EXPECT_EQ(s.foundCount, 3);
     EXPECT_TRUE(form->canvas.ops().empty());

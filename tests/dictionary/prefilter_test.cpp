@@ -15,8 +15,8 @@ namespace {
 
 using namespace words;
 
-const std::vector<std::string> kBoardKOT = {"     ", " \xCA\xCE\xD2 ", "     ", "     ", "     "};  // К О Т
-const std::vector<std::string> kBoardDefault = {"     ", KOTER, SLOVA, "\xC3\xCE \xCE\xD1", "     "};  // ГО ОС
+const std::vector<std::string> kBoardKOT = {"     ", win(" КОТ "), "     ", "     ", "     "};
+const std::vector<std::string> kBoardDefault = {"     ", KOTER, SLOVA, win("ГО ОС"), "     "};
 const std::string kFilteredGridsolve = "MORVI6_4.TXT";
 const std::string kFilteredOctoseek = "MORVI6_3.TXT";
 
@@ -39,8 +39,8 @@ struct PairingCase {
 };
 
 TEST(Cycle7, PassesWordsWithAtMostOneLetterMissingFromTheBoard) {
-    const std::vector<std::string> oneTOneO = {"     ", " \xD2\xCE  ", "     ", "     ", "     "};  // Т О
-    const std::vector<std::string> oneT = {"     ", " \xD2   ", "     ", "     ", "     "};        // Т
+    const std::vector<std::string> oneTOneO = {"     ", win(" ТО  "), "     ", "     ", "     "};
+    const std::vector<std::string> oneT = {"     ", win(" Т   "), "     ", "     ", "     "};
     const std::vector<PairingCase> cases = {
         {"all three paired", kBoardKOT, KOT, true},
         {"one missing", kBoardKOT, KIT, true},
@@ -59,22 +59,22 @@ TEST(Cycle7, EmptySourceGivesOneEmptyLine) {
 }
 
 TEST(Cycle7, GridsolveTestsTheTrimmedLengthAndCopiesLinesAsRead) {
-    const std::string kotera = "\xCA\xCE\xD2\xC5\xD0\xC0";  // КОТЕРА
+    const std::string kotera = win("КОТЕРА");
     // The default board holds К О Т Е Р С Л О В А Г О О С and eleven empty cells, so
     // every line below would pass on its first six characters, blanks pairing with empty
     // cells. Trimmed, КОТЕР is too short and the seven-letter line ends the run.
     const std::string dictionary =
-        crlfLines({KOTER, KOTER + " ", "  " + kotera + "\t", kotera, kotera + "\xC0", kotera});
+        crlfLines({KOTER, KOTER + " ", "  " + kotera + "\t", kotera, kotera + win("А"), kotera});
     EXPECT_EQ(gridsolveFiltered(kBoardDefault, 6, dictionary), crlfLines({"  " + kotera + "\t", kotera, ""}));
 }
 
 TEST(Cycle7, OctoseekExaminesEveryLineOverEightPositions) {
-    const std::string koteraLS = "\xCA\xCE\xD2\xC5\xD0\xC0\xCB\xD1";  // КОТЕРАЛС
+    const std::string koteraLS = win("КОТЕРАЛС");
     TempDir dir;
-    dir.write("MORVI6_2.TXT", crlfLines({koteraLS + "\xDF\xDF", KOT, "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4", koteraLS}));  // ...ЯЯ, КОТ, ДДДДДДДД
+    dir.write("MORVI6_2.TXT", crlfLines({koteraLS + win("ЯЯ"), KOT, win("ДДДДДДДД"), koteraLS}));
     auto form = makeOctoseek();
     cycle7(form->state);
-    EXPECT_EQ(dir.read(kFilteredOctoseek), crlfLines({koteraLS + "\xDF\xDF", koteraLS, ""}));
+    EXPECT_EQ(dir.read(kFilteredOctoseek), crlfLines({koteraLS + win("ЯЯ"), koteraLS, ""}));
 }
 
 TEST(Cycle7, LeavesTheReaderOpenAtTheStartOfTheFilteredFile) {
@@ -135,7 +135,7 @@ int greedyPairs(const std::string& boardCells, const std::string& word, int leng
 // The prefilter counts instead of walking cells; boards and words drawn from a few
 // characters, '1' and blanks among them, must pass exactly the same lines.
 TEST(Cycle7, PassesTheSameLinesAsTheCellByCellPairing) {
-    const std::string alphabet = "\xCA\xCE\xD2\xC0" "1 ";  // К О Т А 1 blank
+    const std::string alphabet = win("КОТА1 ");  // letters, a digit and a blank
     std::mt19937 random(20240607);
     auto pick = [&](std::size_t n) {
         std::string text;

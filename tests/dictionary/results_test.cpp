@@ -97,7 +97,7 @@ TEST(Cycle3, FillsColumnsOfTwentyThree) {
     auto form = makeGridsolve();
     State& s = form->state;
     std::vector<std::string> found;
-    for (int i = 0; i < 47; ++i) found.push_back(std::string("\xC0\xC0\xC0") + static_cast<char>('\xC0' + i % 32) + static_cast<char>('\xE0' + i / 32));
+    for (int i = 0; i < 47; ++i) found.push_back(win("ААА") + static_cast<char>(win("А")[0] + i % 32) + static_cast<char>(win("а")[0] + i / 32));
     setFound(s, found);
     cycle3(s);
     auto drawn = drawnWords(form->canvas);

@@ -5,6 +5,7 @@
 
 #include "platform/cp1251.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_text.h"
 #include "tests/support/unprivileged.h"
 #include "tools/wordlists/command_line.h"
 #include "tools/wordlists/word_list.h"
@@ -12,9 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// UTF-8 text from Windows-1251 bytes, so that fixtures can be written as byte escapes.
-std::string utf8(std::string_view cp1251Text) { return cp1251::toUtf8(cp1251Text); }
 
 struct CommandRun {
     int status;
@@ -38,52 +36,52 @@ const std::vector<std::string> kBothFiles = {"MORVI6_2.TXT", "MORVIKD6.TXT"};
 
 TEST(Wordlists, TakesTheLowerCaseNounLemmasOfAHunspellDictionary) {
     TempDir dir;
-    dir.write("ru.dic", utf8("11\n"
-                             "\xEA\xEE\xF2/K\n"                              // кот/K
-                             "\xCC\xEE\xF1\xEA\xE2\xE0/H\n"                  // Москва/H: a proper noun
-                             "\xE1\xE5\xE6\xE0\xF2\xFC/LMP\n"                // бежать/LMP: a verb
-                             "\xB8\xE6\xE8\xEA/J\n"                          // ёжик/J
-                             "\xE4\xEE\xEC/N\r\n"                            // дом/N
-                             "\xFF/J\n"                                      // я/J: one letter
-                             "\xEC\xFB\xF8\xFC\n"                            // мышь: no flags
-                             "\xE7\xE2\xB8\xE7\xE4\xEE\xF7\xEA\xE0/HI\n"     // звёздочка/HI
-                             "\xEA\xEE\xF2/J\n"                              // кот/J again
-                             "\xF1\xE5\xE2\xE5\xF0\xEE-\xE7\xE0\xEF\xE0\xE4/J\n"  // северо-запад/J
-                             "\xEA\xE0\xF0\xE0\xED\xE4\xE0\xF8/K\tpo:noun"));     // карандаш/K with a field
+    dir.write("ru.dic",
+              "11\n"
+              "кот/K\n"
+              "Москва/H\n"  // a proper noun
+              "бежать/LMP\n"  // a verb
+              "ёжик/J\n"
+              "дом/N\r\n"
+              "я/J\n"  // one letter
+              "мышь\n"  // no flags
+              "звёздочка/HI\n"
+              "кот/J\n"  // again
+              "северо-запад/J\n"
+              "карандаш/K\tpo:noun");  // with a field
     CommandRun run = wordlists({"ru.dic", dir.path().string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dir.read("MORVIKD6.TXT"), crlfLines({"\xC4\xCE\xCC", "\xCA\xCE\xD2", "\xC5\xC6\xC8\xCA",  // ДОМ КОТ ЕЖИК
-                                                   "\xCA\xC0\xD0\xC0\xCD\xC4\xC0\xD8",                  // КАРАНДАШ
-                                                   "\xC7\xC2\xC5\xC7\xC4\xCE\xD7\xCA\xC0"}));           // ЗВЕЗДОЧКА
-    EXPECT_EQ(dir.read("MORVI6_2.TXT"), crlfLines({"\xCA\xC0\xD0\xC0\xCD\xC4\xC0\xD8"}));
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), wordFile({"ДОМ", "КОТ", "ЕЖИК", "КАРАНДАШ", "ЗВЕЗДОЧКА"}));
+    EXPECT_EQ(dir.read("MORVI6_2.TXT"), wordFile({"КАРАНДАШ"}));
 }
 
 TEST(Wordlists, NormalisesAPlainList) {
     TempDir dir;
-    dir.write("words.txt", "\xEF\xBB\xBF" + utf8("  \xEA\xEE\xF2 \r\n"   // "  кот "
-                                                 "\xCA\xCE\xD2\n"        // КОТ
-                                                 "\xB8\xE6\n"            // ёж
-                                                 "Tabby\n"
-                                                 "\xEA\xE8\xF2\t\n"      // кит and a tab
-                                                 "\n"
-                                                 "\xFF\n"                // я
-                                                 "\xE4\xEE\xEC-2\n"      // дом-2
-                                                 "\xA8\xC6\n"            // ЁЖ
-                                                 "\xCA\xC0\xD0\xC0\xCD\xC4\xC0\xD8"));  // КАРАНДАШ, no line end
+    dir.write("words.txt",
+              "\xEF\xBB\xBF"  // the UTF-8 byte order mark
+              "  кот \r\n"
+              "КОТ\n"
+              "ёж\n"
+              "Tabby\n"
+              "кит\t\n"
+              "\n"
+              "я\n"
+              "дом-2\n"
+              "ЁЖ\n"
+              "КАРАНДАШ");  // no line end
     CommandRun run = wordlists({"words.txt", dir.path().string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dir.read("MORVIKD6.TXT"), crlfLines({"\xC5\xC6", "\xCA\xC8\xD2", "\xCA\xCE\xD2",  // ЕЖ КИТ КОТ
-                                                   "\xCA\xC0\xD0\xC0\xCD\xC4\xC0\xD8"}));      // КАРАНДАШ
-    EXPECT_EQ(dir.read("MORVI6_2.TXT"), crlfLines({"\xCA\xC0\xD0\xC0\xCD\xC4\xC0\xD8"}));
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), wordFile({"ЕЖ", "КИТ", "КОТ", "КАРАНДАШ"}));
+    EXPECT_EQ(dir.read("MORVI6_2.TXT"), wordFile({"КАРАНДАШ"}));
     EXPECT_NE(run.out.find("4 words"), std::string::npos) << run.out;
 }
 
 TEST(Wordlists, ReplacesEarlierFilesWholeAndLeavesNoTemporaryFile) {
     TempDir dir;
     dir.write("MORVIKD6.TXT", std::string(10000, 'x'));
-    dir.write("words.txt", utf8("\xEA\xEE\xF2\n"));  // кот
+    dir.write("words.txt", "кот\n");
     ASSERT_EQ(wordlists({"words.txt", dir.path().string()}).status, 0);
-    EXPECT_EQ(dir.read("MORVIKD6.TXT"), crlfLines({"\xCA\xCE\xD2"}));
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), wordFile({"КОТ"}));
     EXPECT_EQ(dir.read("MORVI6_2.TXT"), "");
     fs::remove(dir.path() / "words.txt");
     EXPECT_EQ(filesIn(dir.path()), kBothFiles);
@@ -99,12 +97,12 @@ struct BadInputCase {
 TEST(Wordlists, BadInputGetsAMessageAndWritesNothing) {
     const std::vector<BadInputCase> cases = {
         {"missing source", "", "", "no such file"},
-        {"not UTF-8", utf8("\xEA\xEE\xF2\n\xE4\xEE\xEC\n") + "\xEA\xEE\xF2\n", "", "line 3 is not valid UTF-8"},
+        {"not UTF-8", "кот\nдом\n" + win("кот\n"), "", "line 3 is not valid UTF-8"},
         {"overlong UTF-8", "\xC0\xAF\n", "", "line 1 is not valid UTF-8"},
-        {"UTF-16 surrogate", utf8("\xEA\xEE\xF2\n") + "\xED\xA0\x80", "", "line 2 is not valid UTF-8"},
+        {"UTF-16 surrogate", "кот\n\xED\xA0\x80", "", "line 2 is not valid UTF-8"},
         {"no usable words", "Tabby\n123\n", "", "no usable words"},
-        {"missing folder", utf8("\xEA\xEE\xF2\n"), "absent", "absent"},
-        {"folder is a file", utf8("\xEA\xEE\xF2\n"), "words.txt", "not a directory"},
+        {"missing folder", "кот\n", "absent", "absent"},
+        {"folder is a file", "кот\n", "words.txt", "not a directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +122,7 @@ TEST(Wordlists, AnEightLetterFileThatCannotBeReplacedLeavesTheDictionaryAsItWas)
     TempDir dir;
     dir.write("MORVIKD6.TXT", "OLD");
     fs::create_directory(dir.path() / "MORVI6_2.TXT");
-    dir.write("words.txt", utf8("\xEA\xEE\xF2\n"));  // кот
+    dir.write("words.txt", "кот\n");
     CommandRun run = wordlists({"words.txt", dir.path().string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("MORVI6_2.TXT"), std::string::npos) << run.err;
@@ -134,8 +132,8 @@ TEST(Wordlists, AnEightLetterFileThatCannotBeReplacedLeavesTheDictionaryAsItWas)
 
 TEST(Wordlists, DropsEntriesLongerThanAnyWord) {
     TempDir dir;
-    const std::string longest(wordlists::kMaxWordLetters, '\xC0'), tooLong(wordlists::kMaxWordLetters + 1, '\xC0');
-    dir.write("words.txt", utf8(longest) + "\n" + utf8(tooLong) + "\n" + std::string(1 << 20, 'a') + "\n");
+    const std::string longest(wordlists::kMaxWordLetters, win("А")[0]), tooLong = longest + win("А");
+    dir.write("words.txt", cp1251::toUtf8(longest) + "\n" + cp1251::toUtf8(tooLong) + "\n" + std::string(1 << 20, 'a') + "\n");
     ASSERT_EQ(wordlists({"words.txt", dir.path().string()}).status, 0);
     EXPECT_EQ(dir.read("MORVIKD6.TXT"), crlfLines({longest}));
 }
@@ -143,7 +141,7 @@ TEST(Wordlists, DropsEntriesLongerThanAnyWord) {
 TEST(Wordlists, UnwritableFolderGetsAMessage) {
     TempDir dir;
     openToEveryone(dir.path());
-    dir.write("words.txt", utf8("\xEA\xEE\xF2\n"));
+    dir.write("words.txt", "кот\n");
     fs::create_directory(dir.path() / "locked");
     fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                                fs::perms::others_exec);
@@ -160,16 +158,15 @@ TEST(Wordlists, UnwritableFolderGetsAMessage) {
 
 TEST(Wordlists, AddsAndDropsListsAfterTheirCleanUp) {
     TempDir dir;
-    dir.write("words.txt", utf8("\xEA\xEE\xF2\n\xE4\xEE\xEC\n\xF0\xFB\xE1\xE0\n"));  // кот дом рыба
-    dir.write("add1.txt", utf8("\xB8\xE6\n \xCA\xE8\xF2 \r\n\xEA\xEE\xF2\n"));        // ёж " Кит " кот
-    dir.write("add2.txt", utf8("\xF1\xEB\xEE\xED"));                                       // слон
-    dir.write("drop1.txt", utf8("\xE4\xEE\xEC\n"));                                        // дом
-    dir.write("drop2.txt", utf8("\xCA\xC8\xD2\r\nTabby\n"));                               // КИТ: added and dropped
+    dir.write("words.txt", "кот\nдом\nрыба\n");
+    dir.write("add1.txt", "ёж\n Кит \r\nкот\n");
+    dir.write("add2.txt", "слон");
+    dir.write("drop1.txt", "дом\n");
+    dir.write("drop2.txt", "КИТ\r\nTabby\n");  // added and dropped
     CommandRun run = wordlists({"--drop", "drop1.txt", "words.txt", "--add", "add1.txt", dir.path().string(), "--add",
                                 "add2.txt", "--drop", "drop2.txt"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dir.read("MORVIKD6.TXT"), crlfLines({"\xC5\xC6", "\xCA\xCE\xD2",          // ЕЖ КОТ
-                                                   "\xD0\xDB\xC1\xC0", "\xD1\xCB\xCE\xCD"}));  // РЫБА СЛОН
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), wordFile({"ЕЖ", "КОТ", "РЫБА", "СЛОН"}));
     EXPECT_NE(run.out.find("4 words"), std::string::npos) << run.out;
 }
 
@@ -193,9 +190,9 @@ TEST(Wordlists, BadAddOrDropListGetsAMessageAndWritesNothing) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         dir.write("MORVIKD6.TXT", "OLD");
-        dir.write("words.txt", utf8("\xEA\xEE\xF2\n"));  // кот
-        dir.write("good.txt", utf8("\xE4\xEE\xEC\n"));   // дом
-        dir.write("cp1251.txt", "\xE4\xEE\xEC\n");       // дом, not UTF-8
+        dir.write("words.txt", "кот\n");
+        dir.write("good.txt", "дом\n");
+        dir.write("cp1251.txt", win("дом\n"));  // not UTF-8
         std::vector<std::string> args = {"words.txt", dir.path().string()};
         args.insert(args.end(), c.args.begin(), c.args.end());
         CommandRun run = wordlists(args);
