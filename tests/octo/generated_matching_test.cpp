@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr std::string_view kSgoWord = "\xD1\xC3\xCE\xDF\xCE\xD1\xC0\xD0";     // СГОЯОСАР
-constexpr std::string_view kSgoPattern = "\xD1\xC3\xCE \xCE\xD1\xC0\xD0";     // СГО ОСАР
-constexpr std::string_view kSgoMarked = "\xD1\xC3\xCE\xFF\xCE\xD1\xC0\xD0";   // СГОяОСАР
-constexpr std::string_view kKoterWord = "\xCA\xCE\xD2\xC5\xD0\xD1\xCB\xC0";   // КОТЕРСЛА
-constexpr std::string_view kKoterPattern = "\xCA\xCE\xD2\xC5\xD0\xD1\xCB ";   // КОТЕРСЛ_
-constexpr std::string_view kKoterMarked = "\xCA\xCE\xD2\xC5\xD0\xD1\xCB\xE0";  // КОТЕРСЛа
+const std::string kSgoWord = win("СГОЯОСАР");
+const std::string kSgoPattern = win("СГО ОСАР");
+const std::string kSgoMarked = win("СГОяОСАР");
+const std::string kKoterWord = win("КОТЕРСЛА");
+const std::string kKoterPattern = win("КОТЕРСЛ ");
+const std::string kKoterMarked = win("КОТЕРСЛа");
 
 // The eight-letter file, with listLineTotal as the start-up count leaves it.
 void writeWords(const TempDir& dir, State& s, const std::vector<std::string_view>& words) {
@@ -43,13 +43,13 @@ protected:
 };
 
 TEST_F(Cycle5Test, ListsEveryHitInWordOrderThenSlotOrder) {
-    writeWords(dir, s, {kKoterWord, "\xCA\xCE\xD2\xC5\xD0\xD1\xCB", kSgoWord, "\xCA\xCE\xD2\xC5\xD0\xD1\xCB\xC0\xC0"});
-    setPatterns(s, {kSgoPattern, kDiscardedWalk, kSgoPattern, kKoterPattern, "\xCA\xCE\xD2\xC5\xD0\xD1\xCB"});
+    writeWords(dir, s, {kKoterWord, win("КОТЕРСЛ"), kSgoWord, win("КОТЕРСЛАА")});
+    setPatterns(s, {kSgoPattern, kDiscardedWalk, kSgoPattern, kKoterPattern, win("КОТЕРСЛ")});
     s.shownCount = 7;
     s.Memo1->addLine(kNothingFound);
     cycle5(s);
 
-    const std::vector<std::string> expected = {std::string(kKoterMarked), std::string(kSgoMarked), std::string(kSgoMarked)};
+    const std::vector<std::string> expected = {kKoterMarked, kSgoMarked, kSgoMarked};
     EXPECT_EQ(s.foundCount, 3);
     EXPECT_EQ(found(), expected);
     EXPECT_EQ(memoLines(s.Memo1), expected);

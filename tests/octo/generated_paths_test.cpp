@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr std::string_view kWorkedPattern = "\xD1\xC3\xCE \xCE\xD1\xC0\xC2";    // СГО ОСАВ
-constexpr std::string_view kStraightOnPattern = "\xD1\xC3\xCE \xCE\xD1\xC0\xD0";  // СГО ОСАР
+const std::string kWorkedPattern = win("СГО ОСАВ");
+const std::string kStraightOnPattern = win("СГО ОСАР");
 constexpr std::string_view kStraightOnCells = "4252535455564636";
 
 bool opposite(char a, char b) { return (a - '0' + 2) % 4 == b - '0'; }
@@ -89,7 +89,7 @@ TEST(CollectWalks, KeepsEveryEightCellWalkWithExactlyOneEmptyCell) {
 }
 
 TEST(CollectWalks, NeedsExactlyOneEmptyCell) {
-    for (char cell : {' ', '\xC0'}) {  // every cell empty, every cell А
+    for (char cell : {' ', win("А")[0]}) {  // every cell empty, every cell А
         auto form = makeOctoseek();
         State& s = form->state;
         fillPlayable(s, cell);
@@ -160,25 +160,25 @@ protected:
 };
 
 TEST_F(NnprocTest, ListsTheWordsOfTheKeptWalks) {
-    runWith({"\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7",    // АБВГДЕЖЗ: fits no walk
-             "\xD1\xC3\xCE\xDF\xCE\xD1\xC0\xD0"});  // СГОЯОСАР: fits the straight-on walk
+    runWith({win("АБВГДЕЖЗ"),    // fits no walk
+             win("СГОЯОСАР")});  // fits the straight-on walk
     EXPECT_EQ(s.generated.directionCount, 2915);
     EXPECT_EQ(s.foundCount, 1);
-    EXPECT_EQ(memoLines(s.Memo1), std::vector<std::string>{"\xD1\xC3\xCE\xFF\xCE\xD1\xC0\xD0"});  // СГОяОСАР
+    EXPECT_EQ(memoLines(s.Memo1), std::vector<std::string>{win("СГОяОСАР")});
     EXPECT_EQ(s.canvas->font.charset, 204);
     EXPECT_EQ(s.canvas->font.name, "lucida console");
     EXPECT_EQ(s.canvas->brushColor, Color::Green);
 }
 
 TEST_F(NnprocTest, ShowsNothingFoundWhenNoWordFits) {
-    runWith({"\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7"});
+    runWith({win("АБВГДЕЖЗ")});
     EXPECT_EQ(s.foundCount, 0);
     EXPECT_EQ(memoLines(s.Memo1), std::vector<std::string>{std::string(kNothingFound)});
 }
 
 TEST_F(NnprocTest, EmptyGridCollectsNothing) {
     fillPlayable(s, ' ');
-    runWith({"\xD1\xC3\xCE\xDF\xCE\xD1\xC0\xD0"});
+    runWith({win("СГОЯОСАР")});
     EXPECT_EQ(s.generated.generatedCount, 0);
     EXPECT_EQ(memoLines(s.Memo1), std::vector<std::string>{std::string(kNothingFound)});
 }

@@ -13,7 +13,7 @@ namespace {
 void setHostileBoard(State& s, int variant) {
     for (int r = 1; r <= 7; ++r) {
         Row7& row = s.Board.row(r);
-        row = std::string(7, '\xC0');
+        row = std::string(7, win("А")[0]);
         for (int c = 1; c <= 7; ++c) {
             int mix = (r * 7 + c + variant) % 6;
             if (variant > 0 && mix == 0) row.set(static_cast<std::size_t>(c), '\0');
@@ -55,8 +55,8 @@ TEST(HostileBoard, TracerTakesAnyBytesInBoardAndDictionary) {
         auto form = makeOctoseek();
         State& s = form->state;
         setHostileBoard(s, variant);
-        s.Dictionary = {std::string("\x00\x01", 2), std::string("\x01\x00\xC0", 3), "\xC0\xC0", "\xFF\xC0\xFF",
-                        std::string(40, '\xC0'), "++", std::string(1, '\0')};
+        s.Dictionary = {std::string("\x00\x01", 2), std::string("\x01\x00", 2) + win("А"), win("АА"),
+                        "\xFF" + win("А") + "\xFF", std::string(40, win("А")[0]), "++", std::string(1, '\0')};
         minus8(s);
         for (int i = 0; i < s.Memo1->lineCount(); ++i) EXPECT_GE(s.Memo1->line(i).size(), 2u);
     }

@@ -53,13 +53,11 @@ TEST(Minus8, ListsEachWordOnceIgnoringCaseAndShowsTheLastReport) {
     auto form = makeOctoseek();
     State& s = form->state;
     // AB is found from (1, 1), (1, 3) and (2, 2), all round the B.
-    setPlayable(s, {" B  X", "X XXX", "\xCA\xCE XX", "XXXXX", "XXXXX"});  // row 3: КО
-    s.Dictionary = {"AB", "BA", "AB", "aB",
-                    "\xCA\xCE\xD2",   // КОТ
-                    "\xCA\xCE\xF2"};  // КОт
+    setPlayable(s, {" B  X", "X XXX", win("КО XX"), "XXXXX", "XXXXX"});
+    s.Dictionary = {"AB", "BA", "AB", "aB", win("КОТ"), win("КОт")};
     minus8(s);
-    EXPECT_EQ(memoLines(s.Memo1), (std::vector<std::string>{"AB", "BA", "\xCA\xCE\xD2"}));
-    EXPECT_EQ(s.Label1->caption(), "\xCA\xCE\xF2");
+    EXPECT_EQ(memoLines(s.Memo1), (std::vector<std::string>{"AB", "BA", win("КОТ")}));
+    EXPECT_EQ(s.Label1->caption(), win("КОт"));
 }
 
 TEST(Minus8, PassesOverAnEmptyDictionaryAndLinesTooShortToLay) {
@@ -115,21 +113,20 @@ TEST(Minus8, PassesOverWordsTheBoardCannotHoldWithTheSameResults) {
 TEST(Minus8, AnswersAtOnceForWordsNeedingTwoLettersTheBoardLacks) {
     auto form = makeOctoseek();
     State& s = form->state;
-    setPlayable(s, {"\xC0\xC0\xC0\xC0\xC0", "\xC0\xC0\xC0\xC0\xC0", "\xC0\xC0 \xC0\xC0", "\xC0\xC0\xC0\xC0\xC0",
-                    "\xC0\xC0\xC0\xC0\xC0"});  // А everywhere round one empty cell
-    std::string word(22, '\xC0');
-    word[5] = word[16] = '\xC1';  // two Б
+    setPlayable(s, {win("ААААА"), win("ААААА"), win("АА АА"), win("ААААА"), win("ААААА")});
+    std::string word(22, win("А")[0]);
+    word[5] = word[16] = win("Б")[0];
     s.Dictionary.assign(1000, word);
-    s.Dictionary.push_back("\xC0\xC1");  // АБ: Б in the empty cell
+    s.Dictionary.push_back(win("АБ"));  // Б in the empty cell
     minus8(s);
-    EXPECT_EQ(memoLines(s.Memo1), std::vector<std::string>{"\xC0\xC1"});
+    EXPECT_EQ(memoLines(s.Memo1), std::vector<std::string>{win("АБ")});
 }
 
 TEST(Minus8, CarriesTheBoardThroughTheStringGrid) {
     auto form = makeOctoseek();
     State& s = form->state;
     minus8(s);
-    EXPECT_EQ(s.StringGrid1->cell(0, 1), "\xCA");  // К at board (3, 2)
+    EXPECT_EQ(s.StringGrid1->cell(0, 1), win("К"));  // at board (3, 2)
     EXPECT_EQ(s.StringGrid1->cell(2, 3), " ");
     EXPECT_EQ(s.tracer.traceGrid[5], 0xCA);
     EXPECT_EQ(s.tracer.traceGrid[0], 0);
