@@ -6,6 +6,7 @@
 #include "tests/support/io_error.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_state.h"
+#include "tests/support/test_text.h"
 #include "tests/support/unprivileged.h"
 
 namespace {
@@ -16,7 +17,7 @@ static_assert(!std::is_convertible_v<const Held<Canvas>&, Canvas&>);
 static_assert(!std::is_convertible_v<const Held<Memo>&, Memo&>);
 
 const std::vector<std::string> kDefaultRows = {
-    "+++++++", "+     +", "+\xCA\xCE\xD2\xC5\xD0+", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++",
+    "+++++++", "+     +", win("+КОТЕР+"), win("+СЛОВА+"), win("+ГО ОС+"), "+     +", "+++++++",
 };
 
 std::vector<std::string> boardRows(const State& s) {
@@ -59,8 +60,8 @@ TEST(BoardFile, ReshetWritesTheSevenRowsWithCrLf) {
 TEST(BoardFile, LoadReproducesWhatReshetWrote) {
     TempDir dir;
     auto writer = makeGridsolve();
-    writer->state.Board.setCell(2, 2, '\xDF');  // Я
-    writer->state.Board.setCell(6, 6, '\xC0');  // А
+    writer->state.Board.setCell(2, 2, win("Я")[0]);
+    writer->state.Board.setCell(6, 6, win("А")[0]);
     reshet(writer->state);
     auto reader = makeOctoseek();
     for (int r = 2; r <= 6; ++r) reader->state.Board.row(r) = "+     +";
@@ -77,12 +78,12 @@ struct LoadCase {
 
 TEST(BoardFile, ShortAndMissingLinesKeepTheOldCells) {
     const std::vector<LoadCase> cases = {
-        {"short third line", crlfLines({"+++++++", "+     +", "+\xC0\xC1", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++"}),
-         {"+++++++", "+     +", "+\xC0\xC1", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++"},
-         {"+++++++", "+     +", "+\xC0\xC1\xD2\xC5\xD0+", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++"}},
-        {"five lines, LF only, long line cut", "+++++++\n+\xC0    +\n+\xCA\xCE\xD2\xC5\xD0+XYZ\n+\xD1\xCB\xCE\xC2\xC0+\n+\xC3\xCE \xCE\xD1+",
-         {"+++++++", "+\xC0    +", "+\xCA\xCE\xD2\xC5\xD0+", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "", ""},
-         {"+++++++", "+\xC0    +", "+\xCA\xCE\xD2\xC5\xD0+", "+\xD1\xCB\xCE\xC2\xC0+", "+\xC3\xCE \xCE\xD1+", "+     +", "+++++++"}},
+        {"short third line", crlfLines({"+++++++", "+     +", win("+АБ"), win("+СЛОВА+"), win("+ГО ОС+"), "+     +", "+++++++"}),
+         {"+++++++", "+     +", win("+АБ"), win("+СЛОВА+"), win("+ГО ОС+"), "+     +", "+++++++"},
+         {"+++++++", "+     +", win("+АБТЕР+"), win("+СЛОВА+"), win("+ГО ОС+"), "+     +", "+++++++"}},
+        {"five lines, LF only, long line cut", win("+++++++\n+А    +\n+КОТЕР+XYZ\n+СЛОВА+\n+ГО ОС+"),
+         {"+++++++", win("+А    +"), win("+КОТЕР+"), win("+СЛОВА+"), win("+ГО ОС+"), "", ""},
+         {"+++++++", win("+А    +"), win("+КОТЕР+"), win("+СЛОВА+"), win("+ГО ОС+"), "+     +", "+++++++"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,7 +103,7 @@ TEST(BoardFile, ShortAndMissingLinesKeepTheOldCells) {
 TEST(BoardFile, MissingFileRaisesCode2AndLeavesTheBoard) {
     TempDir dir;
     auto form = makeOctoseek();
-    form->state.Board.setCell(2, 2, '\xC0');
+    form->state.Board.setCell(2, 2, win("А")[0]);
     Grid7 before = form->state.Board;
     EXPECT_EQ(inOutErrorCode([&] { loadBoardFile(form->state); }), 2);
     EXPECT_EQ(form->state.Board, before);

@@ -6,10 +6,9 @@ namespace {
 
 // The Russian typewriter arrangement over the Latin keys, key for key.
 constexpr std::string_view kLatinLayout = "qwertyuiop[]asdfghjkl;'zxcvbnm,.";
-constexpr std::string_view kCyrillicLayout =
-    "\xC9\xD6\xD3\xCA\xC5\xCD\xC3\xD8\xD9\xC7\xD5\xDA"  // ЙЦУКЕНГШЩЗХЪ
-    "\xD4\xDB\xC2\xC0\xCF\xD0\xCE\xCB\xC4\xC6\xDD"      // ФЫВАПРОЛДЖЭ
-    "\xDF\xD7\xD1\xCC\xC8\xD2\xDC\xC1\xDE";             // ЯЧСМИТЬБЮ
+const std::string kCyrillicLayout = win("ЙЦУКЕНГШЩЗХЪ"
+                                        "ФЫВАПРОЛДЖЭ"
+                                        "ЯЧСМИТЬБЮ");
 
 
 using KeyboardTest = FormTest;
@@ -42,7 +41,7 @@ TEST_F(KeyboardTest, EveryLetterKeyWritesItsLetterAtTheCursor) {
         EXPECT_EQ(s.Board.cell(3, 5), letter);
         const auto texts = textOps(form->canvas);
         ASSERT_EQ(texts.size(), 2u);
-        expectTextOp(*texts[0], {140, 141, "\xC5", kNormalCell}, "old letter, cursor mark off");
+        expectTextOp(*texts[0], {140, 141, win("Е"), kNormalCell}, "old letter, cursor mark off");
         expectTextOp(*texts[1], {140, 141, std::string(1, letter), kCursorCell}, "new letter under the cursor");
     }
 }
@@ -68,7 +67,7 @@ TEST_F(KeyboardTest, TypedLettersStayOnTheSameCell) {
     FormKeyPress(s, 'F');
     EXPECT_EQ(s.cursorRow, 2);
     EXPECT_EQ(s.cursorCol, 2);
-    EXPECT_EQ(s.Board.cell(2, 2), '\xC0');  // А over Й
+    EXPECT_EQ(s.Board.cell(2, 2), win("А")[0]);  // А over Й
     EXPECT_EQ(s.Board.cell(2, 3), ' ');
 }
 
@@ -115,7 +114,7 @@ TEST_F(KeyboardTest, BackspaceLeavesAPurpleEmptyCell) {
     EXPECT_EQ(s.cursorCol, 2);
     const auto texts = textOps(form->canvas);
     ASSERT_EQ(texts.size(), 2u);
-    expectTextOp(*texts[0], {14, 141, "\xCA", kNormalCell}, "before");
+    expectTextOp(*texts[0], {14, 141, win("К"), kNormalCell}, "before");
     expectTextOp(*texts[1], {14, 141, " ", kCursorCell}, "after");
 }
 
@@ -174,10 +173,10 @@ TEST_F(KeyboardTest, SpaceSavesTheBoardThenSweeps) {
 
 TEST_F(KeyboardTest, ZeroHandsTheBoardOver) {
     auto form = makeGridsolve();
-    form->state.Board.setCell(2, 2, '\xDF');  // Я
+    form->state.Board.setCell(2, 2, win("Я")[0]);
     FormKeyDown(form->state, VirtualKey::Digit0);
     EXPECT_EQ(form->state.lengthSetting, kHandOverSetting);
-    EXPECT_EQ(dir.read(std::string(kBoardFile)).substr(9, 9), "+\xDF    +\r\n");
+    EXPECT_EQ(dir.read(std::string(kBoardFile)).substr(9, 9), win("+Я    +\r\n"));
     const CanvasOp* mark = form->canvas.lastTextAt(233, 422);
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->text, "0>8");

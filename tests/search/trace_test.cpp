@@ -5,14 +5,9 @@
 #include "search/trace.h"
 #include "tests/search/template_rows.h"
 #include "tests/support/test_state.h"
+#include "tests/support/test_text.h"
 
 namespace {
-
-// Letters in Windows-1251.
-#define A "\xC0"   // А
-#define G "\xC3"   // Г
-#define O "\xCE"   // О
-#define S "\xD1"   // С
 
 class Tracing : public ::testing::Test {
 protected:
@@ -45,13 +40,13 @@ TEST_F(Tracing, WorkedExample) {
     s.sweep.sweepCol = 6;
     traceShape(s);
     EXPECT_EQ(steps(), (std::vector<int>{4, 4}));
-    EXPECT_EQ(s.tracing.pattern, S O " ");
+    EXPECT_EQ(s.tracing.pattern, win("СО "));
     EXPECT_EQ(s.tracing.patternCount, 1);
-    EXPECT_EQ(s.PatternList[1], S O " ");
+    EXPECT_EQ(s.PatternList[1], win("СО "));
 
     s.sweep.sweepCol = 3;
     traceShape(s);
-    EXPECT_EQ(s.tracing.pattern, O G);
+    EXPECT_EQ(s.tracing.pattern, win("ОГ"));
     EXPECT_EQ(s.tracing.patternCount, 1);
     EXPECT_EQ(s.PatternList[2], "11111");
 }
@@ -66,15 +61,15 @@ struct PlacementCase {
 
 TEST_F(Tracing, AcceptsPathsInsideTheAreaWithExactlyOneEmptyCell) {
     const std::vector<PlacementCase> cases = {
-        {"one empty cell in the middle", {"+" A A " " A A "+", "+     +", "+     +", "+     +", "+     +"}, "RRRR", 2, 2, A A " " A A},
-        {"no empty cell", {"+" A A A A A "+", "+     +", "+     +", "+     +", "+     +"}, "RRRR", 2, 2, std::nullopt},
-        {"two empty cells", {"+" A " " A " " A "+", "+     +", "+     +", "+     +", "+     +"}, "RRRR", 2, 2, std::nullopt},
-        {"swept cell empty, the rest letters", {"+ " S O G A "+", "+     +", "+     +", "+     +", "+     +"}, "RRRR", 2, 2, " " S O G A},
-        {"empty cell at the path's end", {"+     +", "+     +", "+" S "    +", "+" O "    +", "+" G "    +"}, "UUU", 6, 2, G O S " "},
-        {"swept cell empty, a letter beyond", {"+     +", "+ " A "   +", "+     +", "+     +", "+     +"}, "D", 2, 3, std::string(" " A)},
-        {"leaves the area and comes back", {"+ " A "   +", "+     +", "+     +", "+     +", "+     +"}, "ULD", 2, 3, std::nullopt},
-        {"leaves the area and stays out", {"+     +", "+     +", "+     +", "+     +", "+" A "    +"}, "LL", 6, 2, std::nullopt},
-        {"a border character on the path", {"+" A "+ " A "+", "+     +", "+     +", "+     +", "+     +"}, "RRR", 2, 2, std::nullopt},
+        {"one empty cell in the middle", {win("+АА АА+"), "+     +", "+     +", "+     +", "+     +"}, "RRRR", 2, 2, win("АА АА")},
+        {"no empty cell", {win("+ААААА+"), "+     +", "+     +", "+     +", "+     +"}, "RRRR", 2, 2, std::nullopt},
+        {"two empty cells", {win("+А А А+"), "+     +", "+     +", "+     +", "+     +"}, "RRRR", 2, 2, std::nullopt},
+        {"swept cell empty, the rest letters", {win("+ СОГА+"), "+     +", "+     +", "+     +", "+     +"}, "RRRR", 2, 2, win(" СОГА")},
+        {"empty cell at the path's end", {"+     +", "+     +", win("+С    +"), win("+О    +"), win("+Г    +")}, "UUU", 6, 2, win("ГОС ")},
+        {"swept cell empty, a letter beyond", {"+     +", win("+ А   +"), "+     +", "+     +", "+     +"}, "D", 2, 3, win(" А")},
+        {"leaves the area and comes back", {win("+ А   +"), "+     +", "+     +", "+     +", "+     +"}, "ULD", 2, 3, std::nullopt},
+        {"leaves the area and stays out", {"+     +", "+     +", "+     +", "+     +", win("+А    +")}, "LL", 6, 2, std::nullopt},
+        {"a border character on the path", {win("+А+ А+"), "+     +", "+     +", "+     +", "+     +"}, "RRR", 2, 2, std::nullopt},
     };
     for (const auto& c : cases) {
         setBoard(c.board);
@@ -99,8 +94,8 @@ TEST_F(Tracing, AppendsAfterPatternCountAndKeepsRepeats) {
     place("LL", 5, 6);
     place("LL", 5, 6);
     EXPECT_EQ(s.tracing.patternCount, 3);
-    EXPECT_EQ(s.PatternList[2], S O " ");
-    EXPECT_EQ(s.PatternList[3], S O " ");
+    EXPECT_EQ(s.PatternList[2], win("СО "));
+    EXPECT_EQ(s.PatternList[3], win("СО "));
     EXPECT_EQ(s.PatternList[4], "11111");
 }
 
@@ -108,7 +103,7 @@ TEST_F(Tracing, NeverWritesPastTheEndOfThePatternList) {
     s.tracing.patternCount = 3999;
     place("LL", 5, 6);
     EXPECT_EQ(s.tracing.patternCount, 4000);
-    EXPECT_EQ(s.PatternList[4000], S O " ");
+    EXPECT_EQ(s.PatternList[4000], win("СО "));
     s.PatternList[4000] = "11111";
     place("LL", 5, 6);
     EXPECT_EQ(s.tracing.patternCount, 4000);
