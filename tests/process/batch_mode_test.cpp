@@ -159,7 +159,7 @@ TEST(BatchMode, HostileBoardsRunCleanThroughEverySearch) {
         {"no border", boardFile({"АБВГДЕЖ", "З ИЙКЛМ", "НОПРСТУ", "ФХЦ ЧШЩ", "ЪЫЬЭЮЯА", "БВГДЕЖЗ", "ИЙКЛМНО"})},
         {"binary bytes", std::string("\0\x01\xFF+\r\n\x7F\x80 \x98\xFF\xFF\xFF\n+\0 \0 \0+\r\n", 22) + std::string(300, '\xFF')},
         {"an empty file", ""},
-        {"long lines and no line ends", std::string(5000, '\xC0') + "\r" + std::string(70, ' ')},
+        {"long lines and no line ends", std::string(5000, win("А")[0]) + "\r" + std::string(70, ' ')},
     };
     const std::vector<std::pair<const char*, std::vector<std::string>>> runs = {
         {GRIDSOLVE_BINARY, {"--batch", "--length", "2"}},
@@ -323,7 +323,7 @@ TEST(BatchMode, AScreenshotNeverTakesTheProgramsOwnFileNames) {
 // A word file may hold any bytes: the batch output shows a control byte as '?'.
 TEST(BatchMode, ResultsShowControlBytesAsQuestionMarks) {
     TempDir dir;
-    dir.write("MORVIKD6.TXT", "\x1b\xCA\r\n");  // ESC К
+    dir.write("MORVIKD6.TXT", "\x1b" + win("К\r\n"));  // ESC, then a letter
     dir.write("position.txt", boardFile({"+++++++", "+     +", "+\x1b    +", "+     +", "+     +", "+     +", "+++++++"}));
     Outcome outcome = run(GRIDSOLVE_BINARY, {"--batch", "--length", "2", "--board", "position.txt"});
     EXPECT_EQ(outcome.status, 0) << outcome.err;

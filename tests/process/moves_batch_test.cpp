@@ -8,17 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp1251.h"
 #include "tests/support/processes.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_text.h"
 
 namespace {
 
-std::string cp1251Lines(std::initializer_list<std::string_view> utf8Lines) {
-    std::string bytes;
-    for (auto line : utf8Lines) bytes += cp1251::fromUtf8(line) + "\r\n";
-    return bytes;
-}
+using namespace std::string_view_literals;
 
 ProcessResult gridsolve(const std::vector<std::string>& args) {
     std::vector<std::string> argv{GRIDSOLVE_BINARY};
@@ -41,7 +37,7 @@ TEST(MovesBatch, PrintsEveryMoveWithItsCellAndPathAndWritesNoFile) {
         std::string expectedOut;
     };
     const Case cases[] = {
-        {"a loaded position", cp1251Lines({"+++++++", "+КО   +", "+     +", "+     +", "+     +", "+     +", "+++++++"}),
+        {"a loaded position", wordFile({"+++++++", "+КО   +", "+     +", "+     +", "+     +", "+     +", "+++++++"}),
          {"КОТ", "ТОК", "ОН"},
          "КОт\t1,3\t1,1 1,2 1,3\nКОт\t2,2\t1,1 1,2 2,2\n"
          "тОК\t1,3\t1,3 1,2 1,1\nтОК\t2,2\t2,2 1,2 1,1\n"
@@ -49,14 +45,14 @@ TEST(MovesBatch, PrintsEveryMoveWithItsCellAndPathAndWritesNoFile) {
         {"the default position", "", {"ЯК", "КОТЫ"}, "КОТы\t1,3\t2,1 2,2 2,3 1,3\nяК\t1,1\t1,1 2,1\n"},
         {"no moves", "", {"ЖЖЖ"}, ""},
         {"hostile cells take part in no word",
-         std::string("+++++++\r\n+\xCA+\xD2\x01?+\r\n+\xEE\0   +\r\n+     +\r\n+     +\r\n+     +\r\n+++++++\r\n", 63),
+         wordFile({"+++++++", "+К+Т\x01?+", "+о\0   +"sv, "+     +", "+     +", "+     +", "+++++++"}),
          {"КОТ", "ТОК", "КИТ"}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         std::string dictionary;
-        for (auto word : c.words) dictionary += cp1251::fromUtf8(word) + "\r\n";
+        for (auto word : c.words) dictionary += win(word) + "\r\n";
         dir.write("MORVIKD6.TXT", dictionary);
         std::vector<std::string> args{"--batch", "--all"};
         if (!c.board.empty()) {
@@ -93,7 +89,7 @@ TEST(MovesBatch, ErrorsExitWithStatusOneAndBadOptionsWithTwo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        if (c.withDictionary) dir.write("MORVIKD6.TXT", cp1251Lines({"ОН"}));
+        if (c.withDictionary) dir.write("MORVIKD6.TXT", wordFile({"ОН"}));
         std::vector<std::string> argv{c.program};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
         const ProcessResult outcome = runProcess(argv);
