@@ -3,6 +3,7 @@
 #include "platform/cp1251.h"
 #include "platform/short_string.h"
 #include "platform/slot_list.h"
+#include "tests/support/test_text.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ TEST(Cp1251, RoundTripsEveryByteThroughUtf8) {
         std::string byte(1, static_cast<char>(b));
         EXPECT_EQ(cp1251::fromUtf8(cp1251::toUtf8(byte)), byte) << b;
     }
+    // The converter's own cases spell the Windows-1251 side as bytes.
     EXPECT_EQ(cp1251::toUtf8("\xCA\xCE\xD2 \xB8\xA8"), "КОТ ёЁ");
     EXPECT_EQ(cp1251::fromUtf8("Пусто..."), "\xCF\xF3\xF1\xF2\xEE...");
 }
@@ -46,9 +48,9 @@ TEST(Cp1251, StrictDecodingRejectsMalformedOrUnmappableText) {
 }
 
 TEST(Cp1251, IgnoresCaseOfLatinAndCyrillicLetters) {
-    EXPECT_TRUE(cp1251::equalIgnoringCase("\xCA\xEE\xF2 Ab", "\xEA\xCE\xD2 aB"));  // Кот Ab, кОТ aB
-    EXPECT_TRUE(cp1251::equalIgnoringCase("\xA8", "\xB8"));                        // Ё, ё
-    EXPECT_FALSE(cp1251::equalIgnoringCase("\xC5", "\xB8"));                       // Е is not ё
+    EXPECT_TRUE(cp1251::equalIgnoringCase(win("Кот Ab"), win("кОТ aB")));
+    EXPECT_TRUE(cp1251::equalIgnoringCase(win("Ё"), win("ё")));
+    EXPECT_FALSE(cp1251::equalIgnoringCase(win("Е"), win("ё")));
 }
 
 }  // namespace

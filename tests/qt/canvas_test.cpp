@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/qt/picture.h"
+#include "tests/support/test_text.h"
 #include "ui/qt/font_resolution.h"
 #include "ui/qt/image_canvas.h"
 
@@ -26,7 +27,7 @@ protected:
 
 TEST_F(CanvasTest, TextFillsItsCellWithTheBrush) {
     useFont("lucida console", 30, true, Color::White, Color::Teal);
-    canvas.textOut(10, 20, "\xC6");  // Ж
+    canvas.textOut(10, 20, win("Ж"));
     const int width = canvas.currentMetrics().horizontalAdvance(QChar(0x416));
     EXPECT_EQ(width, 24);  // the console font's cell: 0.6 em wide, one em high
     EXPECT_EQ(canvas.currentCellMetrics().height, 40);

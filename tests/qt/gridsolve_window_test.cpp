@@ -7,6 +7,7 @@
 #include "tests/qt/window_support.h"
 #include "tests/support/full_device.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_text.h"
 #include "ui/qt/application_icon.h"
 
 namespace {
@@ -59,11 +60,11 @@ TEST_F(GridsolveWindow, TypedLettersOfBothLayoutsGoIntoTheCursorCell) {
         char letter;  // Windows-1251; 0 when the cell stays as it was
     };
     const Case cases[] = {
-        {Qt::Key_R, "r", '\xCA'},                   // К
-        {Qt::Key_Q, "Q", '\xC9'},                   // Й
-        {Qt::Key(0x0419), "й", '\xC9'},             // Й
-        {Qt::Key(0x042F), "Я", '\xDF'},             // Я
-        {Qt::Key_BracketLeft, "[", '\xD5'},         // Х
+        {Qt::Key_R, "r", win("К")[0]},
+        {Qt::Key_Q, "Q", win("Й")[0]},
+        {Qt::Key(0x0419), "й", win("Й")[0]},
+        {Qt::Key(0x042F), "Я", win("Я")[0]},
+        {Qt::Key_BracketLeft, "[", win("Х")[0]},
         {Qt::Key_BraceLeft, "{", 0},
         {Qt::Key_1, "1", 0},
     };
@@ -96,18 +97,18 @@ TEST_F(GridsolveWindow, MainRowDigitsChooseTheLengthAndKeypadDigitsDoNot) {
 
 TEST_F(GridsolveWindow, ClicksPickAndPlaceLettersWithinTheRegions) {
     clickAt(*window, {13, 360});  // А on the letter keyboard
-    EXPECT_EQ(state().pickedLetter, '\xC0');
+    EXPECT_EQ(state().pickedLetter, win("А")[0]);
     clickAt(*window, {100, 100});
     EXPECT_EQ(state().cursorRow, 2);
     EXPECT_EQ(state().cursorCol, 4);
-    EXPECT_EQ(cell(2, 4), '\xC0');
+    EXPECT_EQ(cell(2, 4), win("А")[0]);
     clickAt(*window, {200, 460});  // Я
-    EXPECT_EQ(state().pickedLetter, '\xDF');
+    EXPECT_EQ(state().pickedLetter, win("Я")[0]);
 
     clickAt(*window, {205, 309}, Qt::RightButton);
     EXPECT_EQ(state().cursorRow, 6);
     EXPECT_EQ(state().cursorCol, 6);
-    EXPECT_EQ(cell(6, 6), '\xDF');  // the pending letter wins over the right button's blank
+    EXPECT_EQ(cell(6, 6), win("Я")[0]);  // the pending letter wins over the right button's blank
     clickAt(*window, {210, 200});  // right of the grid: nothing
     EXPECT_EQ(state().cursorRow, 6);
     EXPECT_EQ(state().cursorCol, 6);
@@ -165,7 +166,7 @@ TEST_F(GridsolveWindow, AFailingCommandIsReportedAndTheWindowGoesOn) {
     EXPECT_EQ(errors.messages, QStringList{"File access denied: MORVI6_1.TXT"});
     EXPECT_EQ(state().shownCount, 0);
     typeKey(*window, Qt::Key_R, "r");
-    EXPECT_EQ(cell(2, 2), '\xCA');
+    EXPECT_EQ(cell(2, 2), win("К")[0]);
 }
 
 // The disk fills up while the board is saved: the box names the file, the earlier
@@ -179,7 +180,7 @@ TEST_F(GridsolveWindow, ASaveOnAFullDiskIsReportedAndKeepsTheEarlierBoard) {
     EXPECT_EQ(errors.messages, QStringList{"I/O error 101: MORVI6_1.TXT"});
     EXPECT_EQ(dir.read("MORVI6_1.TXT"), "earlier\r\n");
     typeKey(*window, Qt::Key_R, "r");
-    EXPECT_EQ(cell(2, 2), '\xCA');
+    EXPECT_EQ(cell(2, 2), win("К")[0]);
 }
 
 TEST_F(GridsolveWindow, EscEndsTheProgramAtOnce) {
@@ -220,7 +221,7 @@ TEST(GridsolveWithoutWords, TheMissingWordFileIsShownInABoxAndTheWindowStillWork
     EXPECT_EQ(boxes.texts, QStringList{"File not found: MORVIKD6.TXT"});
     typeKey(*window, Qt::Key_Down);
     typeKey(*window, Qt::Key_R, "r");
-    EXPECT_EQ(window->state().Board.cell(3, 2), '\xCA');
+    EXPECT_EQ(window->state().Board.cell(3, 2), win("К")[0]);
     EXPECT_EQ(colorAt(window->shownPicture(), 14 + 2, 141 + 2), Color::Purple);
 }
 

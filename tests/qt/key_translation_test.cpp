@@ -33,12 +33,13 @@ TEST(KeyTranslation, KeysBecomeVirtualKeyCodesAndWindows1251Characters) {
         {"Latin r", Qt::Key_R, Qt::NoModifier, "r", 'R', "r"},
         {"Latin Q", Qt::Key_Q, Qt::ShiftModifier, "Q", 'Q', "Q"},
         {"[", Qt::Key_BracketLeft, Qt::NoModifier, "[", 219, "["},
+        // Spelled as bytes: win() goes through the very encoder the translation uses.
         {"Cyrillic к on the R key", 0x041A, Qt::NoModifier, "к", 'R', "\xEA"},
         {"Cyrillic Й on the Q key", 0x0419, Qt::ShiftModifier, "Й", 'Q', "\xC9"},
         {"Cyrillic х on the [ key", 0x0425, Qt::NoModifier, "х", 219, "\xF5"},
         {"Cyrillic ё left of 1", 0x0401, Qt::NoModifier, "ё", 192, "\xB8"},
         {"F5", Qt::Key_F5, Qt::NoModifier, "", 116, ""},
-        {"a character Windows-1251 lacks", Qt::Key_unknown, Qt::NoModifier, "\xE2\x88\x9E", 0, ""},  // ∞
+        {"a character Windows-1251 lacks", Qt::Key_unknown, Qt::NoModifier, "∞", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include "tests/qt/picture.h"
 #include "tests/qt/window_support.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_text.h"
 #include "ui/qt/octoseek_controls.h"
 
 namespace {
@@ -134,7 +135,7 @@ TEST(OctoseekWithoutWords, AMissingWordFileLeavesTheDesignTexts) {
     EXPECT_GE(window->labelWidget()->width(), window->labelWidget()->fontMetrics().horizontalAdvance("Label1"));
     clickAt(*window, {100, 10});  // the form takes the keyboard from the memo
     typeKey(*window, Qt::Key_R, "r");
-    EXPECT_EQ(window->state().Board.cell(2, 4), '\xCA');
+    EXPECT_EQ(window->state().Board.cell(2, 4), win("К")[0]);
 }
 
 }  // namespace
