@@ -78,7 +78,7 @@ struct LoadCase {
 
 TEST(BoardFile, ShortAndMissingLinesKeepTheOldCells) {
     const std::vector<LoadCase> cases = {
-        {"short third line", crlfLines({"+++++++", "+     +", win("+АБ"), win("+СЛОВА+"), win("+ГО ОС+"), "+     +", "+++++++"}),
+        {"short third line", wordFile({"+++++++", "+     +", "+АБ", "+СЛОВА+", "+ГО ОС+", "+     +", "+++++++"}),
          {"+++++++", "+     +", win("+АБ"), win("+СЛОВА+"), win("+ГО ОС+"), "+     +", "+++++++"},
          {"+++++++", "+     +", win("+АБТЕР+"), win("+СЛОВА+"), win("+ГО ОС+"), "+     +", "+++++++"}},
         {"five lines, LF only, long line cut", win("+++++++\n+А    +\n+КОТЕР+XYZ\n+СЛОВА+\n+ГО ОС+"),

@@ -134,7 +134,7 @@ TEST(Cycle2, MatchesEachPatternAndItsReversal) {
 TEST(Cycle2, RecordsEveryMatchOfEverySlotAndKeepsEarlierWords) {
     TempDir dir;
     // АКА, АРА, and АаА with a lower-case letter at the blank.
-    dir.write("MORVIKD6.TXT", crlfLines({win("АКА"), win("АРА"), win("АаА")}));
+    dir.write("MORVIKD6.TXT", wordFile({"АКА", "АРА", "АаА"}));
     auto form = makeGridsolve();
     State& s = form->state;
     s.FoundList[1] = KOt;

@@ -36,8 +36,8 @@ const SavedFile kSavedFiles[] = {
 // files are as long as the board file is short.
 void writeWordFiles(const TempDir& dir) {
     std::string words;
-    for (int i = 0; i < 3000; ++i) words += crlfLines({win("КОТЕРА")});
-    for (int i = 0; i < 3000; ++i) words += crlfLines({win("КОТЕРАСЛ")});
+    for (int i = 0; i < 3000; ++i) words += wordFile({"КОТЕРА"});
+    for (int i = 0; i < 3000; ++i) words += wordFile({"КОТЕРАСЛ"});
     dir.write("MORVIKD6.TXT", words);
     dir.write("MORVI6_2.TXT", words);
 }
