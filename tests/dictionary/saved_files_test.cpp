@@ -42,13 +42,6 @@ void writeWordFiles(const TempDir& dir) {
     dir.write("MORVI6_2.TXT", words);
 }
 
-std::vector<std::string> filesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(SavedFiles, ASymlinkIsReplacedAndItsTargetLeftAlone) {
     TempDir outside;
     outside.write("precious.txt", "keep");
@@ -90,7 +83,7 @@ TEST(SavedFiles, AWriteThatFailsKeepsTheEarlierFile) {
         EXPECT_EQ(dir.read(saved.file), "earlier\r\n");
         std::vector<std::string> expected = {"MORVI6_2.TXT", "MORVIKD6.TXT", saved.file};
         std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(filesIn(dir.path()), expected);
+        EXPECT_EQ(dir.fileNames(), expected);
         EXPECT_FALSE(form->state.prefilter.filterWriter.isOpen());
     }
 }

@@ -25,13 +25,6 @@ CommandRun wordlists(std::vector<std::string> args) {
     return {status, out.str(), err.str()};
 }
 
-std::vector<std::string> filesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 const std::vector<std::string> kBothFiles = {"MORVI6_2.TXT", "MORVIKD6.TXT"};
 
 TEST(Wordlists, TakesTheLowerCaseNounLemmasOfAHunspellDictionary) {
@@ -84,7 +77,7 @@ TEST(Wordlists, ReplacesEarlierFilesWholeAndLeavesNoTemporaryFile) {
     EXPECT_EQ(dir.read("MORVIKD6.TXT"), wordFile({"КОТ"}));
     EXPECT_EQ(dir.read("MORVI6_2.TXT"), "");
     fs::remove(dir.path() / "words.txt");
-    EXPECT_EQ(filesIn(dir.path()), kBothFiles);
+    EXPECT_EQ(dir.fileNames(), kBothFiles);
 }
 
 struct BadInputCase {
@@ -127,7 +120,7 @@ TEST(Wordlists, AnEightLetterFileThatCannotBeReplacedLeavesTheDictionaryAsItWas)
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("MORVI6_2.TXT"), std::string::npos) << run.err;
     EXPECT_EQ(dir.read("MORVIKD6.TXT"), "OLD");
-    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"MORVI6_2.TXT", "MORVIKD6.TXT", "words.txt"}));
+    EXPECT_EQ(dir.fileNames(), (std::vector<std::string>{"MORVI6_2.TXT", "MORVIKD6.TXT", "words.txt"}));
 }
 
 TEST(Wordlists, DropsEntriesLongerThanAnyWord) {

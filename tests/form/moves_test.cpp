@@ -9,8 +9,6 @@ namespace {
 constexpr TextStyle kPathCell = textLook(kLucida, 30, true, Color::White, Color::Navy);
 constexpr TextStyle kNewLetter = textLook(kLucida, 30, true, Color::Orange, Color::Navy);
 
-std::string win(std::string_view utf8) { return cp1251::fromUtf8(utf8); }
-
 // The moves window as the finder sees it: what it was told.
 struct RecordingView : MovesView {
     int listings = 0;

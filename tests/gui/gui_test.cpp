@@ -18,19 +18,13 @@
 #include <thread>
 
 #include "platform/canvas.h"
-#include "platform/cp1251.h"
 #include "tests/support/processes.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_text.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string cp1251File(std::initializer_list<std::string_view> utf8Lines) {
-    std::string bytes;
-    for (auto line : utf8Lines) bytes += cp1251::fromUtf8(line) + "\r\n";
-    return bytes;
-}
 
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 20s) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -93,8 +87,8 @@ QRect letterCell(int row, int column, int gridTopOffset) { return QRect(42 * col
 
 TEST(XSession, GridsolveSearchesATypedPositionOctoseekLoadsItAndTheMovesWindowShowsMoves) {
     TempDir dir;
-    dir.write("MORVIKD6.TXT", cp1251File({"ОН", "ЯК", "КОТЫ"}));
-    dir.write("MORVI6_2.TXT", cp1251File({"АБВГДЕЖЗ"}));
+    dir.write("MORVIKD6.TXT", wordFile({"ОН", "ЯК", "КОТЫ"}));
+    dir.write("MORVI6_2.TXT", wordFile({"АБВГДЕЖЗ"}));
 
     XServer server;
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start: " << dir.read("xvfb.log");
@@ -133,7 +127,7 @@ TEST(XSession, GridsolveSearchesATypedPositionOctoseekLoadsItAndTheMovesWindowSh
         keys({"space"});
         EXPECT_TRUE(eventually([&] { return dir.read("MORVI6_1.TXT").size() == 63; })) << dir.read("gridsolve.log");
         EXPECT_EQ(dir.read("MORVI6_1.TXT"),
-                  cp1251File({"+++++++", "+КОТ  +", "+КОТЕР+", "+СЛОВА+", "+ГО ОС+", "+     +", "+++++++"}));
+                  wordFile({"+++++++", "+КОТ  +", "+КОТЕР+", "+СЛОВА+", "+ГО ОС+", "+     +", "+++++++"}));
 
         // КОТы, red on white, beside the grid. The command takes the cursor mark off first and
         // puts it back last, and a slow search shows its drawing on the way: so the picture is
@@ -207,7 +201,7 @@ TEST(XSession, GridsolveSearchesATypedPositionOctoseekLoadsItAndTheMovesWindowSh
         keys({"0"});
         EXPECT_TRUE(eventually([&] { return dir.read("MORVI6_1.TXT").size() == 63; })) << dir.read("gridsolve-moves.log");
         EXPECT_EQ(dir.read("MORVI6_1.TXT"),
-                  cp1251File({"+++++++", "+ Н   +", "+КОТЕР+", "+СЛОВА+", "+ГО ОС+", "+     +", "+++++++"}));
+                  wordFile({"+++++++", "+ Н   +", "+КОТЕР+", "+СЛОВА+", "+ГО ОС+", "+     +", "+++++++"}));
         keys({"Escape"});
         EXPECT_EQ(gridsolve.waitForExit(10s), 0);
     }

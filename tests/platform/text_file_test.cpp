@@ -143,13 +143,6 @@ TEST(InOutError, CarriesTheRunTimesMessageAndTheFilesName) {
     }
 }
 
-std::vector<std::string> filesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A file being written replaces the old one only when it is closed complete.
 TEST(TextFile, AFailedWriteLeavesTheOldFileAndNoOther) {
     const std::string old = crlfLines({"old", "position"});
@@ -179,7 +172,7 @@ TEST(TextFile, AFailedWriteLeavesTheOldFileAndNoOther) {
         }
         EXPECT_FALSE(file.isOpen());
         EXPECT_EQ(dir.read("out.txt"), old);
-        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"out.txt"});
+        EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"out.txt"});
     }
 }
 
@@ -198,7 +191,7 @@ TEST(TextFile, AWriterKilledHalfwayLeavesTheOldFileAndNoOther) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(dir.read("out.txt"), "old\r\n");
-    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"out.txt"});
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"out.txt"});
 }
 
 // A symlink under the file's name is replaced, never written through, so a file

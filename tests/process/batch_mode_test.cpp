@@ -82,10 +82,7 @@ TEST(BatchMode, GridsolveSavesTheBoardAndWritesOnlyItsOwnFiles) {
         ASSERT_EQ(run(GRIDSOLVE_BINARY, {"--batch", "--length", length}).status, 0);
     }
     EXPECT_EQ(dir.read("MORVI6_1.TXT"), kDefaultBoardFile);
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files.push_back(entry.path().filename());
-    std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"MORVI6_1.TXT", "MORVI6_4.TXT", "MORVIKD6.TXT"}));
+    EXPECT_EQ(dir.fileNames(), (std::vector<std::string>{"MORVI6_1.TXT", "MORVI6_4.TXT", "MORVIKD6.TXT"}));
 }
 
 TEST(BatchMode, ReportsRunTimeErrorsWithStatusOne) {

@@ -22,13 +22,6 @@ ProcessResult gridsolve(const std::vector<std::string>& args) {
     return runProcess(argv);
 }
 
-std::vector<std::string> filesIn(const TempDir& dir) {
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files.push_back(entry.path().filename());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 TEST(MovesBatch, PrintsEveryMoveWithItsCellAndPathAndWritesNoFile) {
     struct Case {
         const char* name;
@@ -59,12 +52,12 @@ TEST(MovesBatch, PrintsEveryMoveWithItsCellAndPathAndWritesNoFile) {
             dir.write("position.txt", c.board);
             args.insert(args.end(), {"--board", "position.txt"});
         }
-        const auto before = filesIn(dir);
+        const auto before = dir.fileNames();
         const ProcessResult outcome = gridsolve(args);
         EXPECT_EQ(outcome.status, 0) << outcome.err;
         EXPECT_EQ(outcome.out, c.expectedOut);
         EXPECT_EQ(outcome.err, "");
-        EXPECT_EQ(filesIn(dir), before);
+        EXPECT_EQ(dir.fileNames(), before);
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 class GridsolveWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir.write("MORVIKD6.TXT", cp1251File({"ОН", "ЯК", "КОТЫ"}));
+        dir.write("MORVIKD6.TXT", wordFile({"ОН", "ЯК", "КОТЫ"}));
         window = openWindow(gridsolveSettings(), errors.reporter());
     }
     State& state() { return window->state(); }
@@ -126,7 +126,7 @@ TEST_F(GridsolveWindow, SpaceSavesTheBoardSweepsAndShowsTheWords) {
     typeKey(*window, Qt::Key_N, "n");  // Т
     typeKey(*window, Qt::Key_4, "4");
     typeKey(*window, Qt::Key_Space, " ");
-    EXPECT_EQ(dir.read("MORVI6_1.TXT").substr(9, 9), cp1251File({"+КОТ  +"}));
+    EXPECT_EQ(dir.read("MORVI6_1.TXT").substr(9, 9), wordFile({"+КОТ  +"}));
     ASSERT_GE(state().shownCount, 1);
     EXPECT_EQ(state().PatternList[1].str(), cp1251::fromUtf8("КОТы"));
     // Red on white beside the grid, at the first result's place.
@@ -195,7 +195,7 @@ TEST_F(GridsolveWindow, EscEndsTheProgramAtOnce) {
 // clicks and the engine's coordinates stay those of the client area.
 TEST(GridsolveAtTwiceTheResolution, DrawsAtTheScreensRatioWithTheSameCoordinates) {
     TempDir dir;
-    dir.write("MORVIKD6.TXT", cp1251File({"ОН"}));
+    dir.write("MORVIKD6.TXT", wordFile({"ОН"}));
     ProgramSettings settings = gridsolveSettings();
     settings.windowLeft = 1920 + 100;  // on the second screen
     auto window = openWindow(settings);

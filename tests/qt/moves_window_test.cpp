@@ -34,7 +34,7 @@ class MovesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // On the default position: КОТы, Он four times, яК.
-        dir.write("MORVIKD6.TXT", cp1251File({"ОН", "ЯК", "КОТЫ"}));
+        dir.write("MORVIKD6.TXT", wordFile({"ОН", "ЯК", "КОТЫ"}));
         window = openWindow(gridsolveSettings(), errors.reporter());
     }
     State& state() { return window->state(); }

@@ -17,8 +17,8 @@ namespace {
 class OctoseekWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir.write("MORVIKD6.TXT", cp1251File({"ОН", "КОТ", "СЛОВО", "ЯЯЯ"}));
-        dir.write("MORVI6_2.TXT", cp1251File({"АБВГДЕЖЗ"}));
+        dir.write("MORVIKD6.TXT", wordFile({"ОН", "КОТ", "СЛОВО", "ЯЯЯ"}));
+        dir.write("MORVI6_2.TXT", wordFile({"АБВГДЕЖЗ"}));
         window = openWindow(octoseekSettings(), errors.reporter());
     }
     State& state() { return window->state(); }
@@ -126,7 +126,7 @@ TEST_F(OctoseekWindow, AMissingBoardFileIsReportedAndTheWindowGoesOn) {
 
 TEST(OctoseekWithoutWords, AMissingWordFileLeavesTheDesignTexts) {
     TempDir dir;
-    dir.write("MORVIKD6.TXT", cp1251File({"КОТ"}));
+    dir.write("MORVIKD6.TXT", wordFile({"КОТ"}));
     MessageBoxCloser boxes;
     auto window = openWindow(octoseekSettings());
     EXPECT_EQ(boxes.texts, QStringList{"File not found: MORVI6_2.TXT"});

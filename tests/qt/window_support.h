@@ -12,15 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp1251.h"
+#include "tests/support/test_text.h"
 #include "ui/qt/form_window.h"
-
-// A word or board file in Windows-1251 from readable UTF-8 lines.
-inline std::string cp1251File(std::initializer_list<std::string_view> utf8Lines) {
-    std::string bytes;
-    for (auto line : utf8Lines) bytes += cp1251::fromUtf8(line) + "\r\n";
-    return bytes;
-}
 
 // The window shown, exposed and active, as the user first sees it.
 inline std::unique_ptr<FormWindow> openWindow(const ProgramSettings& settings, FormWindow::ErrorReporter report = {}) {

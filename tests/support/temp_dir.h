@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TempDir {
 public:
@@ -20,6 +21,8 @@ public:
     // Reads a whole file of this directory as bytes.
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+    // The names of the files in this directory, sorted: what a run left behind.
+    std::vector<std::string> fileNames() const;
 
 private:
     std::filesystem::path path_;
