@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "board/state.h"
+#include "state/state.h"
 #include "platform/cp1251.h"
 #include "tools/wordlists/word_file_writer.h"
 #include "tools/wordlists/word_list.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "board/state.h"
+#include "state/state.h"
 #include "dictionary/candidate_index.h"
 #include "dictionary/matching.h"
 #include "dictionary/word_match.h"

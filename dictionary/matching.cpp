@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/state.h"
+#include "state/state.h"
 #include "dictionary/candidate_index.h"
 #include "dictionary/matching_progress.h"
 #include "dictionary/prefilter.h"

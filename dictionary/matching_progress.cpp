@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "board/state.h"
+#include "state/state.h"
 
 namespace {
 

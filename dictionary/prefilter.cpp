@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/state.h"
+#include "state/state.h"
 
 namespace {
 

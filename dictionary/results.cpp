@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "board/state.h"
+#include "state/state.h"
 #include "dictionary/matching.h"
 #include "platform/controls.h"
 

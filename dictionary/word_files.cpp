@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/state.h"
+#include "state/state.h"
 #include "platform/saturating.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "board/state.h"
+#include "state/state.h"
 
 // octoseek: generates the direction strings, walks them from every inner cell and hands
 // the patterns to cycle5.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "board/state.h"
+#include "state/state.h"
 
 // octoseek: tries to lay every dictionary word on the board through one empty cell.
 void minus8(State& s);

@@ -1,6 +1,6 @@
 #include "search/catalogues.h"
 
-#include "board/state.h"
+#include "state/state.h"
 #include "search/shape_catalogue.h"
 
 namespace {

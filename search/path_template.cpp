@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "board/state.h"
+#include "state/state.h"
 
 namespace {
 

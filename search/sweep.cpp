@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "board/board.h"
-#include "board/state.h"
+#include "state/board.h"
+#include "state/state.h"
 #include "dictionary/matching.h"
 #include "dictionary/results.h"
 #include "search/catalogues.h"

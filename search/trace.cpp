@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/state.h"
+#include "state/state.h"
 
 namespace {
 

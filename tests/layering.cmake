@@ -1,15 +1,22 @@
-# Fails when a folder of the engine includes a header of a layer above it, or when Qt is
-# included below ui/qt. Run by ctest: cmake -DSOURCE_DIR=... -P layering.cmake
-set(order platform moves board dictionary search octo ui)
+# Fails when a folder of the engine includes a header of a layer it may not call, or when
+# Qt is included below ui/qt. Run by ctest: cmake -DSOURCE_DIR=... -P layering.cmake
+# Two chains meet only in the form (ui/):
+#   platform -> state -> dictionary -> search -> octo
+#   platform -> lexicon -> game -> analysis -> players
 cmake_minimum_required(VERSION 3.25)
+set(below_platform "")
+set(below_state platform)
+set(below_dictionary platform state)
+set(below_search platform state dictionary)
+set(below_octo platform state dictionary search)
+set(below_lexicon platform)
+set(below_game platform lexicon)
+set(below_analysis platform lexicon game)
+set(below_players platform lexicon game analysis)
+set(below_ui platform state dictionary search octo lexicon game analysis players)
 set(failures "")
-list(LENGTH order layers)
-math(EXPR last "${layers} - 1")
-foreach(index RANGE ${last})
-  list(GET order ${index} folder)
-  # The layers this folder may include: itself and every one below it.
-  list(SUBLIST order 0 ${index} allowed)
-  list(APPEND allowed ${folder})
+foreach(folder platform state dictionary search octo lexicon game analysis players ui)
+  set(allowed ${below_${folder}} ${folder})
   file(GLOB files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(file IN LISTS files)
     file(STRINGS ${file} includes REGEX "^#include [\"<]")

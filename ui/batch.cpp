@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <iostream>
 
-#include "board/board.h"
-#include "board/state.h"
+#include "state/board.h"
+#include "state/state.h"
 #include "dictionary/results.h"
 #include "octo/generated_paths.h"
 #include "octo/word_tracer.h"
 #include "platform/cp1251.h"
 #include "search/sweep.h"
 #include "ui/form.h"
-#include "moves/move_text.h"
+#include "game/move_text.h"
 #include "ui/headless_form.h"
 #include "ui/move_finder.h"
 
@@ -209,7 +209,7 @@ std::vector<std::string> resultLines(const State& s) {
 
 std::vector<std::string> moveLines(const MoveFinder& finder) {
     std::vector<std::string> lines;
-    for (const moves::Move& move : finder.moves()) lines.push_back(moves::moveLine(move));
+    for (const game::Move& move : finder.moves()) lines.push_back(game::moveLine(move));
     return lines;
 }
 

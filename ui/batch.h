@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/program_settings.h"
+#include "state/program_settings.h"
 
 struct State;
 class MoveFinder;

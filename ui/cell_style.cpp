@@ -1,6 +1,6 @@
 #include "ui/cell_style.h"
 
-#include "board/state.h"
+#include "state/state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "board/state.h"
+#include "state/state.h"
 #include "dictionary/results.h"
 #include "ui/cell_style.h"
 #include "ui/form.h"

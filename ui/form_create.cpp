@@ -1,5 +1,5 @@
-#include "board/board.h"
-#include "board/state.h"
+#include "state/board.h"
+#include "state/state.h"
 #include "dictionary/results.h"
 #include "dictionary/word_files.h"
 #include "ui/form.h"

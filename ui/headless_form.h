@@ -2,7 +2,7 @@
 // A form without a window: the state with in-memory controls and a canvas that draws
 // nothing. The batch mode and the benchmarks run the engine through it.
 
-#include "board/state.h"
+#include "state/state.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "ui/form_services.h"

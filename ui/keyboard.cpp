@@ -1,5 +1,5 @@
-#include "board/board.h"
-#include "board/state.h"
+#include "state/board.h"
+#include "state/state.h"
 #include "ui/cell_style.h"
 #include "ui/form.h"
 #include "ui/letter_keys.h"

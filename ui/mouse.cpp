@@ -1,8 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "board/board.h"
-#include "board/state.h"
+#include "state/board.h"
+#include "state/state.h"
 #include "ui/cell_style.h"
 #include "ui/form.h"
 #include "ui/move_finder.h"

@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-#include "board/state.h"
-#include "moves/move_search.h"
+#include "state/state.h"
+#include "game/move_search.h"
 #include "platform/cp1251.h"
 #include "ui/cell_style.h"
 
 namespace {
 
 // The dictionary file's lines, read whole; the index keeps none of them.
-moves::WordIndex indexOfDictionary() {
+lexicon::WordIndex indexOfDictionary() {
     TextFile file;
     file.assign(std::string(kDictionaryFile));
     file.reset();
@@ -20,7 +20,7 @@ moves::WordIndex indexOfDictionary() {
         lines += '\n';
     }
     file.close();
-    return moves::WordIndex::build(lines);
+    return lexicon::WordIndex::build(lines);
 }
 
 }  // namespace
@@ -33,10 +33,10 @@ BoardCommand::~BoardCommand() {
     if (s_.moves != nullptr) s_.moves->boardMayHaveChanged(s_);
 }
 
-moves::Grid playableGrid(const Grid7& board) {
-    moves::Grid grid;
-    for (int i = 0; i < moves::kCells; ++i) {
-        const moves::Cell cell = moves::cellAt(i);
+game::Grid playableGrid(const Grid7& board) {
+    game::Grid grid;
+    for (int i = 0; i < game::kCells; ++i) {
+        const game::Cell cell = game::cellAt(i);
         grid.set(cell, board.cell(boardRow(cell), boardCol(cell)));
     }
     return grid;
@@ -46,7 +46,7 @@ void MoveFinder::findAll(State& s) {
     hideMove(s);
     if (!index_) index_ = indexOfDictionary();
     searched_ = playableGrid(s.Board);
-    moves_ = moves::findMoves(*searched_, *index_);
+    moves_ = game::findMoves(*searched_, *index_);
     outOfDate_ = false;
     if (!moves_.empty()) showMove(s, 0);
     if (view_ != nullptr) view_->listMoves(*this);
@@ -62,7 +62,7 @@ void MoveFinder::showMove(State& s, std::size_t index) {
 void MoveFinder::makeMove(State& s, std::size_t index) {
     if (outOfDate_ || index >= moves_.size()) return;
     hideMove(s);
-    const moves::Move& move = moves_[index];
+    const game::Move& move = moves_[index];
     s.Board.setCell(boardRow(move.cell), boardCol(move.cell), move.letter);
     drawMove(s, move, false);
     boardMayHaveChanged(s);
@@ -97,8 +97,8 @@ std::string MoveFinder::title() const {
 
 // Highlighted, the path's cells are drawn in the path style and the new letter, in lower
 // case, in its empty cell; otherwise the cells are drawn as the grid shows the board.
-void MoveFinder::drawMove(State& s, const moves::Move& move, bool highlighted) {
-    for (const moves::Cell& cell : move.path) {
+void MoveFinder::drawMove(State& s, const game::Move& move, bool highlighted) {
+    for (const game::Cell& cell : move.path) {
         const int row = boardRow(cell), col = boardCol(cell);
         if (!highlighted) {
             drawWholeCell(s, row, col, s.Board.cell(row, col), CellStyle::Normal);

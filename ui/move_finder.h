@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "board/form_services.h"
-#include "moves/grid.h"
-#include "moves/move.h"
-#include "moves/word_index.h"
+#include "state/form_services.h"
+#include "game/grid.h"
+#include "game/move.h"
+#include "lexicon/word_index.h"
 
 class Grid7;
 class MoveFinder;
@@ -47,7 +47,7 @@ public:
     // Checks the board against the one searched; tells the view when the title changes.
     void boardMayHaveChanged(const State& s) override;
 
-    const std::vector<moves::Move>& moves() const { return moves_; }
+    const std::vector<game::Move>& moves() const { return moves_; }
     std::optional<std::size_t> shown() const { return shown_; }
     bool outOfDate() const { return outOfDate_; }
     // "445 moves", "1 move", "No moves", and once the board has changed
@@ -55,11 +55,11 @@ public:
     std::string title() const;
 
 private:
-    void drawMove(State& s, const moves::Move& move, bool highlighted);
+    void drawMove(State& s, const game::Move& move, bool highlighted);
 
-    std::optional<moves::WordIndex> index_;
-    std::vector<moves::Move> moves_;
-    std::optional<moves::Grid> searched_;  // the board of the last search
+    std::optional<lexicon::WordIndex> index_;
+    std::vector<game::Move> moves_;
+    std::optional<game::Grid> searched_;  // the board of the last search
     std::optional<std::size_t> shown_;
     bool outOfDate_ = false;
     MovesView* view_ = nullptr;
@@ -79,8 +79,8 @@ private:
 };
 
 // The board's playable cells as the move search takes them.
-moves::Grid playableGrid(const Grid7& board);
+game::Grid playableGrid(const Grid7& board);
 
 // A move's cell on the board: playable rows and columns are 2 to 6.
-inline int boardRow(moves::Cell cell) { return cell.row + 1; }
-inline int boardCol(moves::Cell cell) { return cell.col + 1; }
+inline int boardRow(game::Cell cell) { return cell.row + 1; }
+inline int boardCol(game::Cell cell) { return cell.col + 1; }

@@ -1,7 +1,7 @@
 #include "ui/search_commands.h"
 
-#include "board/board.h"
-#include "board/state.h"
+#include "state/board.h"
+#include "state/state.h"
 #include "octo/generated_paths.h"
 #include "octo/word_tracer.h"
 #include "search/sweep.h"

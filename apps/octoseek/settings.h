@@ -1,4 +1,4 @@
 #pragma once
-#include "board/program_settings.h"
+#include "state/program_settings.h"
 
 const ProgramSettings& octoseekSettings();

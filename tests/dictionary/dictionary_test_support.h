@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/state.h"
+#include "state/state.h"
 #include "platform/recording_canvas.h"
 #include "tests/support/test_text.h"
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "board/board.h"
+#include "state/board.h"
 #include "dictionary/prefilter.h"
 #include "tests/dictionary/dictionary_test_support.h"
 #include "tests/support/full_device.h"

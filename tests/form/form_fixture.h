@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "board/program_settings.h"
+#include "state/program_settings.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_text.h"
 #include "tests/support/test_state.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/state.h"
+#include "state/state.h"
 #include "search/shape_picture.h"
 
 using Rows = std::vector<std::string>;

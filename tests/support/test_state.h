@@ -5,8 +5,8 @@
 
 #include "apps/gridsolve/settings.h"
 #include "apps/octoseek/settings.h"
-#include "board/board.h"
-#include "board/state.h"
+#include "state/board.h"
+#include "state/state.h"
 #include "platform/recording_canvas.h"
 #include "ui/form_services.h"
 

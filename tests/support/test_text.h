@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/state.h"
+#include "state/state.h"
 #include "platform/cp1251.h"
 #include "platform/recording_canvas.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "board/program_settings.h"
+#include "state/program_settings.h"
 #include "tools/wordlists/word_file_writer.h"
 #include "tools/wordlists/word_list.h"
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "board/program_settings.h"
+#include "state/program_settings.h"
 #include "platform/atomic_file.h"
 #include "tools/wordlists/word_list.h"
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "board/program_settings.h"
-#include "board/state.h"
+#include "state/program_settings.h"
+#include "state/state.h"
 #include "ui/move_finder.h"
 #include "ui/qt/image_canvas.h"
 

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "moves/move_text.h"
+#include "game/move_text.h"
 #include "platform/cp1251.h"
 
 namespace {
@@ -53,10 +53,10 @@ void MovesWindow::listMoves(const MoveFinder& finder) {
         table_->clearContents();
         table_->setRowCount(static_cast<int>(moves.size()));
         for (int row = 0; row < table_->rowCount(); ++row) {
-            const moves::Move& move = moves[static_cast<std::size_t>(row)];
+            const game::Move& move = moves[static_cast<std::size_t>(row)];
             table_->setItem(row, 0, cellItem(QString::fromStdString(cp1251::toUtf8(move.word)), Qt::AlignLeft));
             table_->setItem(row, 1, cellItem(QString::number(move.word.size()), Qt::AlignRight));
-            table_->setItem(row, 2, cellItem(QString::fromStdString(moves::cellText(move.cell)), Qt::AlignCenter));
+            table_->setItem(row, 2, cellItem(QString::fromStdString(game::cellText(move.cell)), Qt::AlignCenter));
         }
         if (!moves.empty()) table_->setCurrentCell(0, 0);
     }

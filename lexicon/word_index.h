@@ -12,7 +12,7 @@
 
 #include "platform/cp1251.h"
 
-namespace moves {
+namespace lexicon {
 
 // Words a path on the grid can spell: 2 to 25 letters.
 inline constexpr std::size_t kShortestWord = 2;
@@ -68,4 +68,4 @@ private:
 constexpr int letterNumber(char c) { return static_cast<unsigned char>(c) - cp1251::kUpperA; }
 constexpr char letterByte(int number) { return static_cast<char>(cp1251::kUpperA + number); }
 
-}  // namespace moves
+}  // namespace lexicon

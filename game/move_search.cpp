@@ -1,4 +1,4 @@
-#include "moves/move_search.h"
+#include "game/move_search.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <bit>
 #include <unordered_set>
 
-namespace moves {
+namespace game {
 
 namespace {
 
@@ -145,4 +145,4 @@ private:
 
 std::vector<Move> findMoves(const Grid& grid, const WordIndex& index) { return Search(grid, index).run(); }
 
-}  // namespace moves
+}  // namespace game

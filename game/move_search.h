@@ -5,11 +5,15 @@
 
 #include <vector>
 
-#include "moves/grid.h"
-#include "moves/move.h"
-#include "moves/word_index.h"
+#include "game/grid.h"
+#include "game/move.h"
+#include "lexicon/word_index.h"
 
-namespace moves {
+namespace game {
+
+using lexicon::WordIndex;
+using lexicon::letterByte;
+using lexicon::letterNumber;
 
 // One move for each distinct (marked word, cell of the new letter), in listedBefore
 // order. Of the paths that make the same move, the one that comes first in reading order
@@ -17,4 +21,4 @@ namespace moves {
 // without an empty cell next to a letter has no moves.
 std::vector<Move> findMoves(const Grid& grid, const WordIndex& index);
 
-}  // namespace moves
+}  // namespace game

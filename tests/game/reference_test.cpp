@@ -7,12 +7,12 @@
 #include <map>
 #include <random>
 
-#include "moves/move_search.h"
-#include "tests/moves/moves_fixtures.h"
+#include "game/move_search.h"
+#include "tests/game/game_fixtures.h"
 
 namespace {
 
-using namespace moves_test;
+using namespace game_test;
 
 bool isWord(const std::string& w) {
     return w.size() >= 2 && w.size() <= 25 &&
@@ -23,19 +23,19 @@ bool isWord(const std::string& w) {
 // letter by letter with every word of its length.
 class Reference {
 public:
-    Reference(const moves::Grid& grid, const std::vector<std::string>& lines) : grid_(grid) {
+    Reference(const game::Grid& grid, const std::vector<std::string>& lines) : grid_(grid) {
         for (const auto& w : lines)
             if (isWord(w)) byLength_[w.size()].push_back(w);
         for (const auto& [length, words] : byLength_) longest_ = std::max(longest_, length);
     }
 
-    std::vector<moves::Move> moves() {
+    std::vector<game::Move> moves() {
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 5; ++c)
                 if (open({r, c})) extend({{r, c}});
-        std::vector<moves::Move> all;
+        std::vector<game::Move> all;
         for (auto& [key, move] : best_) all.push_back(move);
-        std::sort(all.begin(), all.end(), [](const moves::Move& a, const moves::Move& b) {
+        std::sort(all.begin(), all.end(), [](const game::Move& a, const game::Move& b) {
             if (a.word.size() != b.word.size()) return a.word.size() > b.word.size();
             const auto bytes = [](const std::string& s) { return std::vector<unsigned char>(s.begin(), s.end()); };
             if (a.word != b.word) return bytes(a.word) < bytes(b.word);
@@ -45,19 +45,19 @@ public:
     }
 
 private:
-    bool open(moves::Cell c) const {
+    bool open(game::Cell c) const {
         const char ch = grid_.at(c);
         return ch == ' ' || (static_cast<unsigned char>(ch) >= 0xC0 && static_cast<unsigned char>(ch) <= 0xDF);
     }
 
-    void extend(const std::vector<moves::Cell>& path) {
-        const auto blanks = std::count_if(path.begin(), path.end(), [&](moves::Cell c) { return grid_.at(c) == ' '; });
+    void extend(const std::vector<game::Cell>& path) {
+        const auto blanks = std::count_if(path.begin(), path.end(), [&](game::Cell c) { return grid_.at(c) == ' '; });
         if (blanks > 1) return;
         if (blanks == 1) compare(path);
         if (path.size() == longest_) return;
-        const moves::Cell last = path.back();
-        const moves::Cell steps[] = {{last.row - 1, last.col}, {last.row + 1, last.col}, {last.row, last.col - 1}, {last.row, last.col + 1}};
-        for (moves::Cell next : steps) {
+        const game::Cell last = path.back();
+        const game::Cell steps[] = {{last.row - 1, last.col}, {last.row + 1, last.col}, {last.row, last.col - 1}, {last.row, last.col + 1}};
+        for (game::Cell next : steps) {
             if (next.row < 1 || next.row > 5 || next.col < 1 || next.col > 5 || !open(next)) continue;
             if (std::find(path.begin(), path.end(), next) != path.end()) continue;
             auto longer = path;
@@ -66,7 +66,7 @@ private:
         }
     }
 
-    void compare(const std::vector<moves::Cell>& path) {
+    void compare(const std::vector<game::Cell>& path) {
         auto words = byLength_.find(path.size());
         if (words == byLength_.end()) return;
         for (const std::string& w : words->second) {
@@ -77,7 +77,7 @@ private:
                 else fits = grid_.at(path[i]) == w[i];
             }
             if (!fits) continue;
-            moves::Move move{w, w[blankAt], path[blankAt], path};
+            game::Move move{w, w[blankAt], path[blankAt], path};
             move.word[blankAt] = static_cast<char>(static_cast<unsigned char>(w[blankAt]) + 0x20);
             auto key = std::pair(move.word, std::pair(move.cell.row, move.cell.col));
             auto [at, inserted] = best_.emplace(key, move);
@@ -85,10 +85,10 @@ private:
         }
     }
 
-    const moves::Grid& grid_;
+    const game::Grid& grid_;
     std::map<std::size_t, std::vector<std::string>> byLength_;
     std::size_t longest_ = 0;
-    std::map<std::pair<std::string, std::pair<int, int>>, moves::Move> best_;
+    std::map<std::pair<std::string, std::pair<int, int>>, game::Move> best_;
 };
 
 struct RandomSetup {
@@ -119,14 +119,14 @@ TEST_P(AgainstReference, RandomGridsAndWordLists) {
             for (char& c : w) c = chance(3) ? pick(hostile) : pick(letters);
             lines.push_back(w);
         }
-        moves::Grid grid;
-        for (int i = 0; i < moves::kCells; ++i) {
+        game::Grid grid;
+        for (int i = 0; i < game::kCells; ++i) {
             const int roll = std::uniform_int_distribution<int>(1, 100)(random);
-            grid.set(moves::cellAt(i), roll <= 50 ? pick(letters) : roll <= 90 ? ' ' : pick(hostile));
+            grid.set(game::cellAt(i), roll <= 50 ? pick(letters) : roll <= 90 ? ' ' : pick(hostile));
         }
 
         const auto expected = Reference(grid, lines).moves();
-        const auto found = moves::findMoves(grid, indexOf(lines));
+        const auto found = game::findMoves(grid, indexOf(lines));
         ASSERT_EQ(linesOf(found), linesOf(expected)) << "grid " << g;
         ASSERT_EQ(found, expected) << "grid " << g;
         movesSeen += found.size();

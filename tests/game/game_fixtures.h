@@ -5,19 +5,19 @@
 #include <string_view>
 #include <vector>
 
-#include "moves/grid.h"
-#include "moves/move_text.h"
-#include "moves/word_index.h"
+#include "game/grid.h"
+#include "game/move_text.h"
+#include "lexicon/word_index.h"
 #include "platform/cp1251.h"
 #include "tests/support/test_text.h"
 
-namespace moves_test {
+namespace game_test {
 
 using ::win;
 
 // Rows from the top, in UTF-8; missing rows and cells are blank.
-inline moves::Grid gridOf(const std::vector<std::string_view>& rows) {
-    moves::Grid grid;
+inline game::Grid gridOf(const std::vector<std::string_view>& rows) {
+    game::Grid grid;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string row = win(rows[r]);
         for (std::size_t c = 0; c < row.size(); ++c)
@@ -26,10 +26,10 @@ inline moves::Grid gridOf(const std::vector<std::string_view>& rows) {
     return grid;
 }
 
-inline moves::WordIndex indexOf(const std::vector<std::string>& lines) {
+inline lexicon::WordIndex indexOf(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines) text += line + '\n';
-    return moves::WordIndex::build(text);
+    return lexicon::WordIndex::build(text);
 }
 
 inline std::vector<std::string> winWords(const std::vector<std::string_view>& utf8) {
@@ -39,10 +39,10 @@ inline std::vector<std::string> winWords(const std::vector<std::string_view>& ut
 }
 
 // Each move as its text line, in UTF-8.
-inline std::vector<std::string> linesOf(const std::vector<moves::Move>& moves) {
+inline std::vector<std::string> linesOf(const std::vector<game::Move>& moves) {
     std::vector<std::string> lines;
-    for (const auto& m : moves) lines.push_back(cp1251::toUtf8(moves::moveLine(m)));
+    for (const auto& m : moves) lines.push_back(cp1251::toUtf8(game::moveLine(m)));
     return lines;
 }
 
-}  // namespace moves_test
+}  // namespace game_test

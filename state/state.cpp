@@ -1,4 +1,4 @@
-#include "board/state.h"
+#include "state/state.h"
 
 State::State(const ProgramSettings& programSettings, FormServices services)
     : settings(programSettings),

@@ -11,11 +11,11 @@
 
 #include "apps/gridsolve/settings.h"
 #include "bench/bench_support.h"
-#include "board/board.h"
-#include "board/state.h"
+#include "state/board.h"
+#include "state/state.h"
 #include "dictionary/word_files.h"
-#include "moves/move_search.h"
-#include "moves/word_index.h"
+#include "game/move_search.h"
+#include "lexicon/word_index.h"
 #include "ui/form.h"
 #include "ui/headless_form.h"
 #include "ui/move_finder.h"
@@ -27,7 +27,7 @@ std::string dictionaryLines(const WordFolder& words) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-moves::Grid benchGrid(BenchBoard board) {
+game::Grid benchGrid(BenchBoard board) {
     HeadlessForm form(gridsolveSettings());
     newgame(form.state);
     setBenchBoard(form.state, board);
@@ -38,7 +38,7 @@ void indexBuild(benchmark::State& bench, const WordFolder& words) {
     const std::string lines = dictionaryLines(words);
     std::size_t nodes = 0;
     for (auto _ : bench) {
-        const auto index = moves::WordIndex::build(lines);
+        const auto index = lexicon::WordIndex::build(lines);
         nodes = index.nodeCount();
         benchmark::DoNotOptimize(nodes);
     }
@@ -47,11 +47,11 @@ void indexBuild(benchmark::State& bench, const WordFolder& words) {
 }
 
 void search(benchmark::State& bench, const WordFolder& words, BenchBoard board) {
-    const auto index = moves::WordIndex::build(dictionaryLines(words));
-    const moves::Grid grid = benchGrid(board);
+    const auto index = lexicon::WordIndex::build(dictionaryLines(words));
+    const game::Grid grid = benchGrid(board);
     std::size_t found = 0;
     for (auto _ : bench) {
-        found = moves::findMoves(grid, index).size();
+        found = game::findMoves(grid, index).size();
         benchmark::DoNotOptimize(found);
     }
     bench.counters["moves"] = static_cast<double>(found);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "moves/grid.h"
+#include "game/grid.h"
 
-namespace moves {
+namespace game {
 
 struct Move {
     std::string word;         // Windows-1251, the new letter in lower case
@@ -22,4 +22,4 @@ struct Move {
 // then by the new letter's row and column.
 bool listedBefore(const Move& a, const Move& b);
 
-}  // namespace moves
+}  // namespace game

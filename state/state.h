@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "board/dictionary_state.h"
-#include "board/form_services.h"
-#include "board/grid7.h"
-#include "board/list_markers.h"
-#include "board/octo_state.h"
-#include "board/program_settings.h"
-#include "board/search_state.h"
+#include "state/dictionary_state.h"
+#include "state/form_services.h"
+#include "state/grid7.h"
+#include "state/list_markers.h"
+#include "state/octo_state.h"
+#include "state/program_settings.h"
+#include "state/search_state.h"
 #include "platform/short_string.h"
 #include "platform/slot_list.h"
 #include "platform/text_file.h"

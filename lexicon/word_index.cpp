@@ -1,10 +1,10 @@
-#include "moves/word_index.h"
+#include "lexicon/word_index.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-namespace moves {
+namespace lexicon {
 
 namespace {
 
@@ -136,4 +136,4 @@ bool WordIndex::contains(std::string_view word) const {
     return endsWord(node);
 }
 
-}  // namespace moves
+}  // namespace lexicon

@@ -1,6 +1,6 @@
-#include "board/board.h"
+#include "state/board.h"
 
-#include "board/state.h"
+#include "state/state.h"
 
 namespace {
 constexpr std::string_view kDefaultPosition[7] = {

@@ -1,12 +1,12 @@
-#include "moves/move_search.h"
+#include "game/move_search.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/moves/moves_fixtures.h"
+#include "tests/game/game_fixtures.h"
 
 namespace {
 
-using namespace moves_test;
+using namespace game_test;
 
 struct HandCase {
     const char* name;
@@ -21,7 +21,7 @@ class HandChecked : public testing::TestWithParam<HandCase> {};
 
 TEST_P(HandChecked, FindsExactlyTheseMoves) {
     const HandCase& c = GetParam();
-    const auto moves = moves::findMoves(gridOf(c.rows), indexOf(winWords(c.words)));
+    const auto moves = game::findMoves(gridOf(c.rows), indexOf(winWords(c.words)));
     EXPECT_EQ(linesOf(moves), c.expected);
 }
 
@@ -51,26 +51,26 @@ INSTANTIATE_TEST_SUITE_P(Moves, HandChecked, testing::Values(
 
 namespace {
 
-using namespace moves_test;
+using namespace game_test;
 
 TEST(Moves, WordOfTwentyFiveLettersFillsTheGrid) {
     // The letters А, Б, В ... run back and forth along the rows; the last cell is empty.
-    moves::Grid grid;
+    game::Grid grid;
     std::string word;
-    for (int i = 0; i < moves::kCells; ++i) {
-        const int row = i / moves::kSide + 1;
-        const int step = i % moves::kSide;
-        const moves::Cell cell{row, row % 2 == 1 ? step + 1 : moves::kSide - step};
-        word += moves::letterByte(i);
-        if (i + 1 < moves::kCells) grid.set(cell, word.back());
+    for (int i = 0; i < game::kCells; ++i) {
+        const int row = i / game::kSide + 1;
+        const int step = i % game::kSide;
+        const game::Cell cell{row, row % 2 == 1 ? step + 1 : game::kSide - step};
+        word += lexicon::letterByte(i);
+        if (i + 1 < game::kCells) grid.set(cell, word.back());
     }
-    const auto found = moves::findMoves(grid, indexOf({word}));
+    const auto found = game::findMoves(grid, indexOf({word}));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].word, word.substr(0, 24) + cp1251::toLower(word.back()));
     EXPECT_EQ(found[0].letter, word.back());
-    EXPECT_EQ(found[0].cell, (moves::Cell{5, 5}));
+    EXPECT_EQ(found[0].cell, (game::Cell{5, 5}));
     EXPECT_EQ(found[0].path.size(), 25u);
-    EXPECT_EQ(found[0].path.front(), (moves::Cell{1, 1}));
+    EXPECT_EQ(found[0].path.front(), (game::Cell{1, 1}));
 }
 
 // A cell that holds neither a letter nor a blank takes part in no word, whatever its byte.
@@ -81,10 +81,10 @@ TEST(Moves, HostileCellsBlockThePath) {
         // К h Т in the top row: through the blank the move is КоТ, through h nothing.
         auto grid = gridOf({"К Т"});
         grid.set({1, 2}, h[0]);
-        EXPECT_TRUE(moves::findMoves(grid, index).empty()) << static_cast<int>(static_cast<unsigned char>(h[0]));
+        EXPECT_TRUE(game::findMoves(grid, index).empty()) << static_cast<int>(static_cast<unsigned char>(h[0]));
     }
     auto grid = gridOf({"К Т"});
-    EXPECT_EQ(linesOf(moves::findMoves(grid, index)), (std::vector<std::string>{"КоТ\t1,2\t1,1 1,2 1,3", "ТоК\t1,2\t1,3 1,2 1,1"}));
+    EXPECT_EQ(linesOf(game::findMoves(grid, index)), (std::vector<std::string>{"КоТ\t1,2\t1,1 1,2 1,3", "ТоК\t1,2\t1,3 1,2 1,1"}));
 }
 
 TEST(Moves, PositionsWithoutMovesGiveAnEmptyResult) {
@@ -101,9 +101,9 @@ TEST(Moves, PositionsWithoutMovesGiveAnEmptyResult) {
     };
     for (const Case& c : cases) {
         auto grid = gridOf(c.rows);
-        EXPECT_TRUE(moves::findMoves(grid, indexOf(words)).empty()) << c.name;
+        EXPECT_TRUE(game::findMoves(grid, indexOf(words)).empty()) << c.name;
     }
-    EXPECT_TRUE(moves::findMoves(gridOf({"КО"}), indexOf({})).empty()) << "no words";
+    EXPECT_TRUE(game::findMoves(gridOf({"КО"}), indexOf({})).empty()) << "no words";
 }
 
 }  // namespace

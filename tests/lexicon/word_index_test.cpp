@@ -1,15 +1,15 @@
-#include "moves/word_index.h"
+#include "lexicon/word_index.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/moves/moves_fixtures.h"
+#include "tests/game/game_fixtures.h"
 
 namespace {
 
-using namespace moves_test;
+using namespace game_test;
 
 TEST(WordIndex, TakesOnlyLinesThatAreWordsOfTwoToTwentyFiveLetters) {
     const std::string longest(25, win("А")[0]);
@@ -38,18 +38,18 @@ TEST(WordIndex, PrefixesAreNotWordsUnlessListed) {
 TEST(WordIndex, ChildrenLieInLetterOrder) {
     // The words arrive out of order; the children of К must still be А, О, Я in turn.
     const auto index = indexOf({win("КЯ"), win("КА"), win("КО")});
-    const auto k = index.child(moves::WordIndex::kRoot, moves::letterNumber(win("К")[0]));
+    const auto k = index.child(lexicon::WordIndex::kRoot, lexicon::letterNumber(win("К")[0]));
     ASSERT_TRUE(k);
     const auto first = index.firstChild(*k);
-    EXPECT_EQ(index.child(*k, moves::letterNumber(win("А")[0])), first);
-    EXPECT_EQ(index.child(*k, moves::letterNumber(win("О")[0])), first + 1);
-    EXPECT_EQ(index.child(*k, moves::letterNumber(win("Я")[0])), first + 2);
-    EXPECT_FALSE(index.child(*k, moves::letterNumber(win("Б")[0])));
+    EXPECT_EQ(index.child(*k, lexicon::letterNumber(win("А")[0])), first);
+    EXPECT_EQ(index.child(*k, lexicon::letterNumber(win("О")[0])), first + 1);
+    EXPECT_EQ(index.child(*k, lexicon::letterNumber(win("Я")[0])), first + 2);
+    EXPECT_FALSE(index.child(*k, lexicon::letterNumber(win("Б")[0])));
     for (auto node : {first, first + 1, first + 2}) EXPECT_TRUE(index.endsWord(node));
 }
 
 TEST(WordIndex, LinesEndInLineFeedsWithOrWithoutCarriageReturns) {
-    const auto index = moves::WordIndex::build(win("КОТ\r\nОН\nКИТ\r\n\r\nСОН"));
+    const auto index = lexicon::WordIndex::build(win("КОТ\r\nОН\nКИТ\r\n\r\nСОН"));
     EXPECT_EQ(index.wordCount(), 4u);
     for (auto word : {"КОТ", "ОН", "КИТ", "СОН"}) EXPECT_TRUE(index.contains(win(word))) << word;
 }
@@ -57,7 +57,7 @@ TEST(WordIndex, LinesEndInLineFeedsWithOrWithoutCarriageReturns) {
 TEST(WordIndex, EmptyListGivesAnIndexOfNoWords) {
     const auto index = indexOf({"", "X"});
     EXPECT_EQ(index.wordCount(), 0u);
-    EXPECT_EQ(index.letters(moves::WordIndex::kRoot), 0u);
+    EXPECT_EQ(index.letters(lexicon::WordIndex::kRoot), 0u);
     EXPECT_FALSE(index.contains(win("ОН")));
 }
 

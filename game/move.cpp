@@ -1,6 +1,6 @@
-#include "moves/move.h"
+#include "game/move.h"
 
-namespace moves {
+namespace game {
 
 bool listedBefore(const Move& a, const Move& b) {
     if (a.word.size() != b.word.size()) return a.word.size() > b.word.size();
@@ -8,4 +8,4 @@ bool listedBefore(const Move& a, const Move& b) {
     return a.cell < b.cell;
 }
 
-}  // namespace moves
+}  // namespace game

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "moves/move.h"
+#include "game/move.h"
 
-namespace moves {
+namespace game {
 
 std::string cellText(Cell cell);
 // In Windows-1251, as the word is.
 std::string moveLine(const Move& move);
 
-}  // namespace moves
+}  // namespace game

@@ -1,6 +1,6 @@
-#include "moves/move_text.h"
+#include "game/move_text.h"
 
-namespace moves {
+namespace game {
 
 std::string cellText(Cell cell) { return std::to_string(cell.row) + ',' + std::to_string(cell.col); }
 
@@ -13,4 +13,4 @@ std::string moveLine(const Move& move) {
     return line;
 }
 
-}  // namespace moves
+}  // namespace game

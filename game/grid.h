@@ -8,7 +8,7 @@
 
 #include "platform/cp1251.h"
 
-namespace moves {
+namespace game {
 
 inline constexpr int kSide = 5;
 inline constexpr int kCells = kSide * kSide;
@@ -41,4 +41,4 @@ private:
     std::array<char, kCells> cells_;
 };
 
-}  // namespace moves
+}  // namespace game
