@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/word_file_bounds.h"
+
 struct State;
 class TextFile;
 
@@ -14,13 +16,9 @@ class TextFile;
 // into s.listLineTotal. Raises the run time's error for a missing file.
 void loadWordFiles(State& s);
 
-// Bounds of octoseek's in-memory dictionary, far above any real word list (the game's
-// noun lists have some 50 000 lines of about 10 bytes): past either, the load fails with
-// a message and leaves the dictionary empty.
-struct DictionaryBounds {
-    std::size_t lines = 4'000'000;
-    std::size_t bytes = std::size_t{128} << 20;
-};
+// Bounds of octoseek's in-memory dictionary: past either, the load fails with a message
+// and leaves the dictionary empty.
+using DictionaryBounds = WordFileBounds;
 
 // octoseek: loads the dictionary file into s.Dictionary, every line in file order. A
 // failure raises one error naming the file and leaves the dictionary empty.

@@ -34,6 +34,14 @@ public:
     char at(Cell c) const { return cells_[static_cast<std::size_t>(indexOf(c))]; }
     char at(int index) const { return cells_[static_cast<std::size_t>(index)]; }
     void set(Cell c, char ch) { cells_[static_cast<std::size_t>(indexOf(c))] = ch; }
+    void set(int index, char ch) { cells_[static_cast<std::size_t>(index)] = ch; }
+
+    int emptyCount() const {
+        int count = 0;
+        for (char c : cells_) count += isEmpty(c) ? 1 : 0;
+        return count;
+    }
+    bool full() const { return emptyCount() == 0; }
 
     friend bool operator==(const Grid&, const Grid&) = default;
 

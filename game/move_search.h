@@ -1,24 +1,19 @@
 #pragma once
-// Every move a position allows: each empty cell, each letter А to Я put into it, and
-// each path of distinct, orthogonally adjacent cells through it, all its other cells
-// letters, that reads a word of the index.
+// The moves of a grid as a list, in the order they are shown: longest words first, then
+// by the marked word's bytes, then by the new letter's row and column.
 
 #include <vector>
 
 #include "game/grid.h"
 #include "game/move.h"
+#include "game/move_generator.h"
 #include "lexicon/word_index.h"
 
 namespace game {
 
-using lexicon::WordIndex;
-using lexicon::letterByte;
-using lexicon::letterNumber;
+std::vector<Move> findMoves(const Grid& grid, const lexicon::WordIndex& index, const PlayedWords& played = {});
 
-// One move for each distinct (marked word, cell of the new letter), in listedBefore
-// order. Of the paths that make the same move, the one that comes first in reading order
-// of its cells' (row, column) pairs is kept. Blocked cells take part in no word; a grid
-// without an empty cell next to a letter has no moves.
-std::vector<Move> findMoves(const Grid& grid, const WordIndex& index);
+// Puts moves of the grid into list order.
+void sortForListing(const Grid& grid, std::vector<Move>& moves);
 
 }  // namespace game

@@ -94,8 +94,15 @@ private:
 
 WordIndex::WordIndex() : nodes_(1) {}
 
-WordIndex WordIndex::build(std::string_view lines) {
-    lines = lines.substr(0, std::min(lines.size(), kLargestText));
+WordIndex WordIndex::build(std::string_view lines) { return build(lines, kLargestText); }
+
+WordIndex WordIndex::build(std::string_view lines, std::size_t largestText) {
+    largestText = std::min(largestText, kLargestText);
+    if (lines.size() > largestText) {
+        // The cut falls after the last whole line, so that no fragment of a word is indexed.
+        const std::size_t lastEnd = largestText == 0 ? std::string_view::npos : lines.rfind('\n', largestText - 1);
+        lines = lines.substr(0, lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
+    }
     std::string ended;  // a copy with a line end, when the last line has none
     if (!lines.empty() && lines.back() != '\n') {
         ended.reserve(lines.size() + 1);

@@ -23,7 +23,8 @@ class WordIndex {
 public:
     using Node = std::uint32_t;
     static constexpr Node kRoot = 0;
-    // Text past this many bytes is not indexed, which keeps every offset and node number in 32 bits.
+    // Lines past this many bytes are not indexed, which keeps every offset and node number in
+    // 32 bits; a line the bound cuts is left out whole.
     static constexpr std::size_t kLargestText = std::size_t{1} << 30;
 
     // An index of no words.
@@ -33,6 +34,8 @@ public:
     // that are words of 2 to 25 upper-case letters А to Я; any other line (empty, too
     // long, with a blank, Ё, a lower-case letter ...) is left out. Duplicates count once.
     static WordIndex build(std::string_view lines);
+    // build with a smaller bound, for the tests of the cut.
+    static WordIndex build(std::string_view lines, std::size_t largestText);
 
     // The node reached from node by the letter (0 for А to 31 for Я), if any word goes on so.
     std::optional<Node> child(Node node, int letter) const {

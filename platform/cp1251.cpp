@@ -127,4 +127,11 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string toUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (isLowerLetter(c)) c = static_cast<char>(static_cast<unsigned char>(c) - 0x20);
+    return upper;
+}
+
 }  // namespace cp1251

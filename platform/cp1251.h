@@ -43,6 +43,14 @@ constexpr char toLower(char c) {
     return c;
 }
 
+constexpr bool isLowerLetter(char c) {
+    auto b = static_cast<unsigned char>(c);
+    return b >= kUpperA + 0x20 && b <= kUpperYa + 0x20;
+}
+
+// Upper-case form of the letters а to я; other bytes unchanged.
+std::string toUpper(std::string_view text);
+
 bool equalIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace cp1251

@@ -14,6 +14,7 @@
 #include "search/sweep.h"
 #include "ui/form.h"
 #include "game/move_text.h"
+#include "ui/game_batch.h"
 #include "ui/headless_form.h"
 #include "ui/move_finder.h"
 
@@ -55,6 +56,24 @@ bool isOption(std::string_view arg, std::string_view name) {
     return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=');
 }
 
+// The game options go together only in the ways the usage shows; false with the reason.
+bool gameOptionsProblem(const CommandLine& o, bool lengthGiven, std::string& error) {
+    auto refuse = [&](std::string why) {
+        error = std::move(why);
+        return false;
+    };
+    const bool onGame = !o.gameFile.empty(), onNew = !o.newGameFile.empty();
+    if (onGame && onNew) return refuse("--game and --new do not go together");
+    if (!onNew && (!o.startWord.empty() || !o.players.empty())) return refuse("--start and --players go with --new");
+    if (onNew && o.startWord.empty()) return refuse("--new needs --start WORD (five letters) or --start random");
+    if (!onGame && (o.play || o.undo)) return refuse("--play and --undo go with --game");
+    if (onNew && o.all) return refuse("--all goes with --game, not --new");
+    if (int(o.play.has_value()) + int(o.undo) + int(o.all) > 1) return refuse("--play, --undo and --all: one at a time");
+    if ((onGame || onNew) && (lengthGiven || !o.boardFile.empty() || !o.screenshot.empty()))
+        return refuse("--length, --board and --screenshot do not go with a game");
+    return true;
+}
+
 }  // namespace
 
 std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, const std::vector<std::string>& args,
@@ -84,6 +103,21 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
         } else if (settings.listsEveryMove && arg == "--all") {
             options.all = true;
             needsBatch = true;
+        } else if (settings.listsEveryMove && isOption(arg, "--game")) {
+            if (!takeValue(args, i, "--game", options.gameFile, error)) return std::nullopt;
+            needsBatch = true;
+        } else if (settings.listsEveryMove && isOption(arg, "--new")) {
+            if (!takeValue(args, i, "--new", options.newGameFile, error)) return std::nullopt;
+            needsBatch = true;
+        } else if (settings.listsEveryMove && isOption(arg, "--start")) {
+            if (!takeValue(args, i, "--start", options.startWord, error)) return std::nullopt;
+        } else if (settings.listsEveryMove && isOption(arg, "--players")) {
+            if (!takeValue(args, i, "--players", options.players, error)) return std::nullopt;
+        } else if (settings.listsEveryMove && isOption(arg, "--play")) {
+            if (!takeValue(args, i, "--play", value, error)) return std::nullopt;
+            options.play = value;
+        } else if (settings.listsEveryMove && arg == "--undo") {
+            options.undo = true;
         } else if (!settings.choosesLength && isOption(arg, "--search")) {
             if (!takeValue(args, i, "--search", value, error)) return std::nullopt;
             if (value != "sweep" && value != "generated" && value != "trace") {
@@ -107,6 +141,10 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
             return std::nullopt;
         }
     }
+    if (options.isGameRun() && !options.batch && !options.help && !options.version) {
+        error = "--game and --new go with --batch";
+        return std::nullopt;
+    }
     if (needsBatch && !options.batch && !options.help && !options.version) {
         error = settings.listsEveryMove ? "--length, --all, --board and --screenshot go with --batch"
                                         : "--length, --search, --board and --screenshot go with --batch";
@@ -116,6 +154,7 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
         error = "--all lists the moves of every length: it takes no --length";
         return std::nullopt;
     }
+    if (!gameOptionsProblem(options, lengthGiven, error)) return std::nullopt;
     return options;
 }
 
@@ -127,6 +166,9 @@ std::string usageText(const ProgramSettings& settings) {
     else
         text += " [--search sweep|generated|trace]";
     text += " [--board FILE] [--screenshot FILE.png]]\n";
+    if (settings.listsEveryMove)
+        text += "       " + name + " --batch --game FILE [--all | --play \"MARKED CELL [PATH]\" | --play - | --undo]\n"
+                "       " + name + " --batch --new FILE --start WORD|random [--players A,B]\n";
     text += "       " + name + " --help | --version\n\n";
     text += "Without options the window opens. The word files and the board file are read and\n"
             "written in the current directory.\n\n";
@@ -138,6 +180,13 @@ std::string usageText(const ProgramSettings& settings) {
     if (settings.listsEveryMove)
         text += "  --all              every move instead, as the Enter key finds them: the word,\n"
                 "                     the new letter's cell and the path, tab-separated; no file is written\n";
+    if (settings.listsEveryMove)
+        text += "  --game FILE        a game file: print its position, the scores and whose turn it is;\n"
+                "                     with --all its legal moves; --play plays a turn for the player to\n"
+                "                     move (\"СТРОКа 3,5\", the path optional; \"-\" passes) and --undo\n"
+                "                     takes back the last turn, each saving the file\n"
+                "  --new FILE         start a game file with a five-letter word in the middle row\n"
+                "                     (--start random picks one of the dictionary) and the players' names\n";
     text += "  --board FILE       load the position from FILE first, as the board file is read\n"
             "  --screenshot FILE  with --batch, also save the window as it then looks (PNG)\n"
             "  --help             show this text\n"
@@ -209,11 +258,12 @@ std::vector<std::string> resultLines(const State& s) {
 
 std::vector<std::string> moveLines(const MoveFinder& finder) {
     std::vector<std::string> lines;
-    for (const game::Move& move : finder.moves()) lines.push_back(game::moveLine(move));
+    for (const game::Move& move : finder.moves()) lines.push_back(game::moveLine(finder.searchedGrid(), move));
     return lines;
 }
 
 int runBatch(const ProgramSettings& settings, const CommandLine& options) {
+    if (options.isGameRun()) return runGameBatch(options);
     HeadlessForm form(settings);
     State& s = form.state;
     // Whatever stops the run (a file's error, a bound, memory running out) is reported as

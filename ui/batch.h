@@ -21,6 +21,15 @@ struct CommandLine {
     std::string search = "sweep";   // octoseek --search sweep|generated|trace
     std::string boardFile;          // --board FILE, empty for none
     std::string screenshot;         // --screenshot FILE.png, empty for none
+    // gridsolve's games
+    std::string gameFile;           // --game FILE
+    std::string newGameFile;        // --new FILE
+    std::string startWord;          // --start WORD|random, with --new
+    std::string players;            // --players A,B, with --new
+    std::optional<std::string> play;  // --play "MARKED CELL [PATH]" or "-"
+    bool undo = false;              // --undo
+
+    bool isGameRun() const { return !gameFile.empty() || !newGameFile.empty(); }
 };
 
 // Parses argv; on a usage error sets error to a one-line reason and returns nothing.

@@ -7,23 +7,6 @@
 #include "platform/cp1251.h"
 #include "ui/cell_style.h"
 
-namespace {
-
-// The dictionary file's lines, read whole; the index keeps none of them.
-lexicon::WordIndex indexOfDictionary() {
-    TextFile file;
-    file.assign(std::string(kDictionaryFile));
-    file.reset();
-    std::string lines;
-    while (!file.eof()) {
-        lines += file.readLine();
-        lines += '\n';
-    }
-    file.close();
-    return lexicon::WordIndex::build(lines);
-}
-
-}  // namespace
 
 BoardCommand::BoardCommand(State& s) : s_(s) {
     if (s_.moves != nullptr) s_.moves->hideMove(s_);
@@ -44,9 +27,9 @@ game::Grid playableGrid(const Grid7& board) {
 
 void MoveFinder::findAll(State& s) {
     hideMove(s);
-    if (!index_) index_ = indexOfDictionary();
+    const lexicon::WordIndex& index = lexicon_.index();
     searched_ = playableGrid(s.Board);
-    moves_ = game::findMoves(*searched_, *index_);
+    moves_ = game::findMoves(*searched_, index);
     outOfDate_ = false;
     if (!moves_.empty()) showMove(s, 0);
     if (view_ != nullptr) view_->listMoves(*this);
@@ -63,7 +46,7 @@ void MoveFinder::makeMove(State& s, std::size_t index) {
     if (outOfDate_ || index >= moves_.size()) return;
     hideMove(s);
     const game::Move& move = moves_[index];
-    s.Board.setCell(boardRow(move.cell), boardCol(move.cell), move.letter);
+    s.Board.setCell(boardRow(move.where()), boardCol(move.where()), move.letter);
     drawMove(s, move, false);
     boardMayHaveChanged(s);
 }
@@ -98,12 +81,13 @@ std::string MoveFinder::title() const {
 // Highlighted, the path's cells are drawn in the path style and the new letter, in lower
 // case, in its empty cell; otherwise the cells are drawn as the grid shows the board.
 void MoveFinder::drawMove(State& s, const game::Move& move, bool highlighted) {
-    for (const game::Cell& cell : move.path) {
+    for (int i = 0; i < move.path.size(); ++i) {
+        const game::Cell cell = move.path.cell(i);
         const int row = boardRow(cell), col = boardCol(cell);
         if (!highlighted) {
             drawWholeCell(s, row, col, s.Board.cell(row, col), CellStyle::Normal);
             if (row == s.cursorRow && col == s.cursorCol) drawCursorCell(s, CellStyle::Cursor);
-        } else if (cell == move.cell) {
+        } else if (cell == move.where()) {
             drawWholeCell(s, row, col, cp1251::toLower(move.letter), CellStyle::NewLetter);
         } else {
             drawWholeCell(s, row, col, s.Board.cell(row, col), CellStyle::Path);

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "state/form_services.h"
+#include "state/program_settings.h"
 #include "game/grid.h"
 #include "game/move.h"
-#include "lexicon/word_index.h"
+#include "lexicon/lexicon.h"
 
 class Grid7;
 class MoveFinder;
@@ -48,6 +49,8 @@ public:
     void boardMayHaveChanged(const State& s) override;
 
     const std::vector<game::Move>& moves() const { return moves_; }
+    // The grid the moves were found on, which gives them their text.
+    const game::Grid& searchedGrid() const { return searched_ ? *searched_ : kNoGrid; }
     std::optional<std::size_t> shown() const { return shown_; }
     bool outOfDate() const { return outOfDate_; }
     // "445 moves", "1 move", "No moves", and once the board has changed
@@ -57,7 +60,8 @@ public:
 private:
     void drawMove(State& s, const game::Move& move, bool highlighted);
 
-    std::optional<lexicon::WordIndex> index_;
+    static inline const game::Grid kNoGrid{};
+    lexicon::Lexicon lexicon_{std::string(kDictionaryFile)};
     std::vector<game::Move> moves_;
     std::optional<game::Grid> searched_;  // the board of the last search
     std::optional<std::size_t> shown_;
@@ -81,6 +85,6 @@ private:
 // The board's playable cells as the move search takes them.
 game::Grid playableGrid(const Grid7& board);
 
-// A move's cell on the board: playable rows and columns are 2 to 6.
+// A cell of the game's grid on the board: playable rows and columns are 2 to 6.
 inline int boardRow(game::Cell cell) { return cell.row + 1; }
 inline int boardCol(game::Cell cell) { return cell.col + 1; }

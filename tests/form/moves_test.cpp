@@ -1,6 +1,7 @@
 // The form's side of the moves list: what Enter, showing, making and hiding a move draw
 // on the canvas, and how the rest of the form leaves the grid when no move is shown.
 
+#include "game/move_text.h"
 #include "tests/form/form_fixture.h"
 #include "ui/move_finder.h"
 
@@ -51,7 +52,7 @@ struct MovesTest : FormTest {
 TEST_F(MovesTest, EnterFindsEveryMoveListsThemAndDrawsTheFirst) {
     FormKeyDown(s, VirtualKey::Return);
     ASSERT_EQ(form.finder.moves().size(), 6u);
-    EXPECT_EQ(form.finder.moves()[0].word, win("КОТы"));
+    EXPECT_EQ(game::markedWord(form.finder.searchedGrid(), form.finder.moves()[0]), win("КОТы"));
     EXPECT_EQ(form.finder.shown(), 0u);
     EXPECT_EQ(form.view.listings, 1);
     EXPECT_EQ(form.view.titles, std::vector<std::string>{"6 moves"});
@@ -154,12 +155,16 @@ TEST_F(MovesTest, RedrawsAreUnchangedUntilAMoveIsShown) {
     expectWholeCell(texts, texts.size() - 3, 2, 4, win("ы"), kNewLetter);
 }
 
-TEST_F(MovesTest, TheIndexIsBuiltOnceFromTheDictionaryFile) {
+// Enter answers from the dictionary file as it is now, as the sweep of Space does.
+TEST_F(MovesTest, TheIndexFollowsTheDictionaryFile) {
     FormKeyDown(s, VirtualKey::Return);
     const auto first = form.finder.moves();
-    dir.write("MORVIKD6.TXT", wordFile({"ЯК"}));
     FormKeyDown(s, VirtualKey::Return);
     EXPECT_EQ(form.finder.moves(), first);
+    dir.write("MORVIKD6.TXT", wordFile({"ЯК"}));
+    FormKeyDown(s, VirtualKey::Return);
+    ASSERT_EQ(form.finder.moves().size(), 1u);
+    EXPECT_EQ(game::markedWord(form.finder.searchedGrid(), form.finder.moves()[0]), win("яК"));
 }
 
 TEST_F(MovesTest, AMissingDictionaryRaisesTheRunTimeErrorAndListsNothing) {

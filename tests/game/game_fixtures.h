@@ -38,10 +38,10 @@ inline std::vector<std::string> winWords(const std::vector<std::string_view>& ut
     return words;
 }
 
-// Each move as its text line, in UTF-8.
-inline std::vector<std::string> linesOf(const std::vector<game::Move>& moves) {
+// Each move of the grid as its text line, in UTF-8.
+inline std::vector<std::string> linesOf(const game::Grid& grid, const std::vector<game::Move>& moves) {
     std::vector<std::string> lines;
-    for (const auto& m : moves) lines.push_back(cp1251::toUtf8(game::moveLine(m)));
+    for (const auto& m : moves) lines.push_back(cp1251::toUtf8(game::moveLine(grid, m)));
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/game_fixtures.h"
+#include "game/move_text.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ class HandChecked : public testing::TestWithParam<HandCase> {};
 
 TEST_P(HandChecked, FindsExactlyTheseMoves) {
     const HandCase& c = GetParam();
-    const auto moves = game::findMoves(gridOf(c.rows), indexOf(winWords(c.words)));
-    EXPECT_EQ(linesOf(moves), c.expected);
+    const auto grid = gridOf(c.rows);
+    const auto moves = game::findMoves(grid, indexOf(winWords(c.words)));
+    EXPECT_EQ(linesOf(grid, moves), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, HandChecked, testing::Values(
@@ -66,11 +68,11 @@ TEST(Moves, WordOfTwentyFiveLettersFillsTheGrid) {
     }
     const auto found = game::findMoves(grid, indexOf({word}));
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].word, word.substr(0, 24) + cp1251::toLower(word.back()));
+    EXPECT_EQ(game::markedWord(grid, found[0]), word.substr(0, 24) + cp1251::toLower(word.back()));
     EXPECT_EQ(found[0].letter, word.back());
-    EXPECT_EQ(found[0].cell, (game::Cell{5, 5}));
-    EXPECT_EQ(found[0].path.size(), 25u);
-    EXPECT_EQ(found[0].path.front(), (game::Cell{1, 1}));
+    EXPECT_EQ(found[0].where(), (game::Cell{5, 5}));
+    EXPECT_EQ(found[0].path.size(), 25);
+    EXPECT_EQ(found[0].path.cell(0), (game::Cell{1, 1}));
 }
 
 // A cell that holds neither a letter nor a blank takes part in no word, whatever its byte.
@@ -84,7 +86,7 @@ TEST(Moves, HostileCellsBlockThePath) {
         EXPECT_TRUE(game::findMoves(grid, index).empty()) << static_cast<int>(static_cast<unsigned char>(h[0]));
     }
     auto grid = gridOf({"К Т"});
-    EXPECT_EQ(linesOf(game::findMoves(grid, index)), (std::vector<std::string>{"КоТ\t1,2\t1,1 1,2 1,3", "ТоК\t1,2\t1,3 1,2 1,1"}));
+    EXPECT_EQ(linesOf(grid, game::findMoves(grid, index)), (std::vector<std::string>{"КоТ\t1,2\t1,1 1,2 1,3", "ТоК\t1,2\t1,3 1,2 1,1"}));
 }
 
 TEST(Moves, PositionsWithoutMovesGiveAnEmptyResult) {

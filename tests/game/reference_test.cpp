@@ -8,6 +8,8 @@
 #include <random>
 
 #include "game/move_search.h"
+#include "game/move_text.h"
+#include "game/position.h"
 #include "tests/game/game_fixtures.h"
 
 namespace {
@@ -21,27 +23,44 @@ bool isWord(const std::string& w) {
 
 // Every simple path of open cells (letters and blanks) with exactly one blank, compared
 // letter by letter with every word of its length.
+// Words in the played list are no moves.
 class Reference {
 public:
-    Reference(const game::Grid& grid, const std::vector<std::string>& lines) : grid_(grid) {
+    struct Move {
+        std::string word;  // marked
+        char letter;
+        game::Cell cell;
+        std::vector<game::Cell> path;
+    };
+
+    Reference(const game::Grid& grid, const std::vector<std::string>& lines, const std::vector<std::string>& played = {})
+        : grid_(grid) {
         for (const auto& w : lines)
-            if (isWord(w)) byLength_[w.size()].push_back(w);
+            if (isWord(w) && std::find(played.begin(), played.end(), w) == played.end()) byLength_[w.size()].push_back(w);
         for (const auto& [length, words] : byLength_) longest_ = std::max(longest_, length);
     }
 
-    std::vector<game::Move> moves() {
+    // In the moves' text form, in UTF-8.
+    std::vector<std::string> lines() {
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 5; ++c)
                 if (open({r, c})) extend({{r, c}});
-        std::vector<game::Move> all;
+        std::vector<Move> all;
         for (auto& [key, move] : best_) all.push_back(move);
-        std::sort(all.begin(), all.end(), [](const game::Move& a, const game::Move& b) {
+        std::sort(all.begin(), all.end(), [](const Move& a, const Move& b) {
             if (a.word.size() != b.word.size()) return a.word.size() > b.word.size();
             const auto bytes = [](const std::string& s) { return std::vector<unsigned char>(s.begin(), s.end()); };
             if (a.word != b.word) return bytes(a.word) < bytes(b.word);
             return std::pair(a.cell.row, a.cell.col) < std::pair(b.cell.row, b.cell.col);
         });
-        return all;
+        std::vector<std::string> text;
+        for (const Move& m : all) {
+            std::string line = m.word + '\t' + std::to_string(m.cell.row) + ',' + std::to_string(m.cell.col) + '\t';
+            for (std::size_t i = 0; i < m.path.size(); ++i)
+                line += (i > 0 ? " " : "") + std::to_string(m.path[i].row) + ',' + std::to_string(m.path[i].col);
+            text.push_back(cp1251::toUtf8(line));
+        }
+        return text;
     }
 
 private:
@@ -77,7 +96,7 @@ private:
                 else fits = grid_.at(path[i]) == w[i];
             }
             if (!fits) continue;
-            game::Move move{w, w[blankAt], path[blankAt], path};
+            Move move{w, w[blankAt], path[blankAt], path};
             move.word[blankAt] = static_cast<char>(static_cast<unsigned char>(w[blankAt]) + 0x20);
             auto key = std::pair(move.word, std::pair(move.cell.row, move.cell.col));
             auto [at, inserted] = best_.emplace(key, move);
@@ -88,7 +107,7 @@ private:
     const game::Grid& grid_;
     std::map<std::size_t, std::vector<std::string>> byLength_;
     std::size_t longest_ = 0;
-    std::map<std::pair<std::string, std::pair<int, int>>, game::Move> best_;
+    std::map<std::pair<std::string, std::pair<int, int>>, Move> best_;
 };
 
 struct RandomSetup {
@@ -125,10 +144,18 @@ TEST_P(AgainstReference, RandomGridsAndWordLists) {
             grid.set(game::cellAt(i), roll <= 50 ? pick(letters) : roll <= 90 ? ' ' : pick(hostile));
         }
 
-        const auto expected = Reference(grid, lines).moves();
-        const auto found = game::findMoves(grid, indexOf(lines));
-        ASSERT_EQ(linesOf(found), linesOf(expected)) << "grid " << g;
-        ASSERT_EQ(found, expected) << "grid " << g;
+        // Every fourth grid has some of its words played already.
+        std::vector<std::string> played;
+        if (g % 4 == 3)
+            for (std::size_t i = 0; i < lines.size(); i += 3) played.push_back(lines[i]);
+        const auto index = indexOf(lines);
+        game::PlayedWords playedNumbers;
+        for (const std::string& w : played) playedNumbers.add(game::wordNumber(index, w));
+
+        const auto expected = Reference(grid, lines, played).lines();
+        const auto found = game::findMoves(grid, index, playedNumbers);
+        ASSERT_EQ(linesOf(grid, found), expected) << "grid " << g;
+        for (const game::Move& move : found) ASSERT_EQ(move.word, game::wordNumber(index, game::wordOf(grid, move)));
         movesSeen += found.size();
     }
     EXPECT_GT(movesSeen, static_cast<std::size_t>(setup.grids)) << "the random cases should find moves";

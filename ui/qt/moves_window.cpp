@@ -54,9 +54,10 @@ void MovesWindow::listMoves(const MoveFinder& finder) {
         table_->setRowCount(static_cast<int>(moves.size()));
         for (int row = 0; row < table_->rowCount(); ++row) {
             const game::Move& move = moves[static_cast<std::size_t>(row)];
-            table_->setItem(row, 0, cellItem(QString::fromStdString(cp1251::toUtf8(move.word)), Qt::AlignLeft));
-            table_->setItem(row, 1, cellItem(QString::number(move.word.size()), Qt::AlignRight));
-            table_->setItem(row, 2, cellItem(QString::fromStdString(game::cellText(move.cell)), Qt::AlignCenter));
+            const std::string word = game::markedWord(finder.searchedGrid(), move);
+            table_->setItem(row, 0, cellItem(QString::fromStdString(cp1251::toUtf8(word)), Qt::AlignLeft));
+            table_->setItem(row, 1, cellItem(QString::number(move.length()), Qt::AlignRight));
+            table_->setItem(row, 2, cellItem(QString::fromStdString(game::cellText(move.where())), Qt::AlignCenter));
         }
         if (!moves.empty()) table_->setCurrentCell(0, 0);
     }

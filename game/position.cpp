@@ -1,0 +1,80 @@
+#include "game/position.h"
+
+#include <algorithm>
+
+#include "game/move_text.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::uint64_t mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
+namespace zobrist {
+
+std::uint64_t cell(int cell, char letter) {
+    return mix((static_cast<std::uint64_t>(cell) << 8) | static_cast<unsigned char>(letter));
+}
+
+std::uint64_t word(std::string_view word) {
+    std::uint64_t h = 0xCBF29CE484222325ULL;
+    for (char c : word) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    return mix(h ^ 0x5555);
+}
+
+}  // namespace zobrist
+
+Position::Position(const Grid& grid, std::vector<std::string> played) : grid_(grid), played_(std::move(played)) {}
+
+bool Position::isPlayed(std::string_view word) const {
+    return std::find(played_.begin(), played_.end(), word) != played_.end();
+}
+
+std::uint64_t Position::key() const {
+    std::uint64_t key = 0;
+    for (int i = 0; i < kCells; ++i)
+        if (!isEmpty(grid_.at(i))) key ^= zobrist::cell(i, grid_.at(i));
+    for (const std::string& word : played_) key ^= zobrist::word(word);
+    if (toMove_ == 1) key ^= zobrist::kSecondToMove;
+    if (passes_ > 0) key ^= zobrist::kAfterPass;
+    return key;
+}
+
+void Position::play(const Move& move) {
+    played_.push_back(wordOf(grid_, move));
+    grid_.set(move.cell, move.letter);
+    scores_[static_cast<std::size_t>(toMove_)] += move.length();
+    toMove_ = 1 - toMove_;
+    passes_ = 0;
+}
+
+void Position::pass() {
+    toMove_ = 1 - toMove_;
+    ++passes_;
+}
+
+std::uint32_t wordNumber(const lexicon::WordIndex& index, std::string_view word) {
+    lexicon::WordIndex::Node node = lexicon::WordIndex::kRoot;
+    for (char c : word) {
+        if (!isLetter(c)) return kNoWord;
+        auto next = index.child(node, lexicon::letterNumber(c));
+        if (!next) return kNoWord;
+        node = *next;
+    }
+    return index.endsWord(node) ? node : kNoWord;
+}
+
+PlayedWords playedIn(const Position& position, const lexicon::WordIndex& index) {
+    PlayedWords played;
+    for (const std::string& word : position.played()) played.add(wordNumber(index, word));
+    return played;
+}
+
+}  // namespace game

@@ -1,0 +1,304 @@
+#include "game/record_file.h"
+
+#include <charconv>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "game/move_text.h"
+#include "game/rules.h"
+#include "platform/atomic_file.h"
+#include "platform/cp1251.h"
+#include "platform/whole_file.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kPositionHeader = "#position";
+constexpr std::string_view kPlayedHeader = "#played";
+constexpr std::string_view kPlayerHeaders[kPlayers] = {"#player1", "#player2"};
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// "#name value" -> value, when the line is that header; "#name" alone gives an empty value.
+std::optional<std::string_view> headerValue(std::string_view line, std::string_view name) {
+    if (line.substr(0, name.size()) != name) return std::nullopt;
+    if (line.size() == name.size()) return std::string_view{};
+    if (line[name.size()] != ' ') return std::nullopt;
+    return line.substr(name.size() + 1);
+}
+
+std::optional<int> number(std::string_view digits) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty() || digits[0] == '+') return std::nullopt;
+    return value;
+}
+
+// An upper-case word of the game, from UTF-8.
+std::optional<std::string> gameWord(std::string_view utf8) {
+    auto word = cp1251::fromUtf8Strict(utf8);
+    if (!word || word->size() < lexicon::kShortestWord || word->size() > lexicon::kLongestWord) return std::nullopt;
+    for (char c : *word)
+        if (!isLetter(c)) return std::nullopt;
+    return word;
+}
+
+class Reader {
+public:
+    Reader(const std::string& fileName, const lexicon::WordIndex* index) : fileName_(fileName), index_(index) {}
+
+    GameRecord read(std::string_view text) {
+        bool sawFormat = false;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            std::string_view line = text.substr(start, end - start);
+            start = end + 1;
+            ++lineNo_;
+            if (line.size() > kLongestRecordLine + 1) fail("a line longer than " + std::to_string(kLongestRecordLine) + " bytes");
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (line.size() > kLongestRecordLine) fail("a line longer than " + std::to_string(kLongestRecordLine) + " bytes");
+            if (line.empty()) continue;
+            if (!cp1251::decodeUtf8(line)) fail("not UTF-8 text");
+            if (!sawFormat) {
+                if (line != kRecordFormatLine) fail("not a game record: the first line must be " + std::string(kRecordFormatLine));
+                sawFormat = true;
+            } else if (line[0] == '#') {
+                header(line);
+            } else {
+                turn(line);
+            }
+        }
+        if (!sawFormat) fail("not a game record: the first line must be " + std::string(kRecordFormatLine));
+        startGame();
+        return std::move(*record_);
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& what) const {
+        throw RecordError(fileName_ + ":" + std::to_string(lineNo_) + ": " + what);
+    }
+
+    void header(std::string_view line) {
+        if (record_) fail("a header line after the turns");
+        if (auto value = headerValue(line, kPositionHeader)) {
+            if (grid_) fail("a second #position line");
+            grid_ = parsePosition(*value);
+        } else if (auto value = headerValue(line, kPlayedHeader)) {
+            if (played_) fail("a second #played line");
+            played_.emplace();
+            for (std::string_view part : split(*value, ' ')) {
+                if (part.empty()) continue;
+                auto word = gameWord(part);
+                if (!word) fail("\"" + std::string(part) + "\" is no word of 2 to 25 letters А to Я");
+                played_->push_back(*word);
+            }
+        } else if (auto name = playerHeader(line)) {
+            auto& slot = names_[static_cast<std::size_t>(name->first)];
+            if (slot) fail("a second " + std::string(kPlayerHeaders[name->first]) + " line");
+            if (auto problem = nameProblem(name->second); !problem.empty()) fail(problem);
+            slot = std::string(name->second);
+        } else {
+            others_.emplace_back(line);
+        }
+    }
+
+    std::optional<std::pair<int, std::string_view>> playerHeader(std::string_view line) const {
+        for (int p = 0; p < kPlayers; ++p)
+            if (auto value = headerValue(line, kPlayerHeaders[p])) return std::pair(p, *value);
+        return std::nullopt;
+    }
+
+    Grid parsePosition(std::string_view value) const {
+        const auto rows = split(value, '/');
+        auto bad = [&] { fail("#position needs five rows of five letters А to Я or '.', separated by '/'"); };
+        if (rows.size() != static_cast<std::size_t>(kSide)) bad();
+        Grid grid;
+        for (int r = 0; r < kSide; ++r) {
+            auto row = cp1251::fromUtf8Strict(rows[static_cast<std::size_t>(r)]);
+            if (!row || row->size() != static_cast<std::size_t>(kSide)) bad();
+            for (int c = 0; c < kSide; ++c) {
+                const char ch = (*row)[static_cast<std::size_t>(c)];
+                if (ch != '.' && !isLetter(ch)) bad();
+                grid.set(Cell{r + 1, c + 1}, ch == '.' ? ' ' : ch);
+            }
+        }
+        return grid;
+    }
+
+    // The headers are complete once the first turn comes or the file ends.
+    void startGame() {
+        if (record_) return;
+        if (!grid_) fail("no #position line before the turns");
+        std::array<std::string, kPlayers> names{names_[0].value_or("1"), names_[1].value_or("2")};
+        if (names[0] == names[1]) fail("both players are called " + names[0]);
+        record_.emplace(Position(*grid_, played_.value_or(std::vector<std::string>{})), names);
+        for (std::string& line : others_) record_->keepHeader(std::move(line));
+    }
+
+    void turn(std::string_view line) {
+        startGame();
+        const Position& position = record_->current();
+        const auto fields = split(line, '\t');
+        if (fields.size() != 2 && fields.size() != 6)
+            fail("a turn has the name and '-', or six fields separated by tabs, not " + std::to_string(fields.size()));
+        const std::string& name = record_->names()[static_cast<std::size_t>(position.toMove())];
+        if (fields[0] != name) {
+            const std::string& other = record_->names()[static_cast<std::size_t>(1 - position.toMove())];
+            fail(fields[0] == other ? "it is " + name + "'s turn, not " + other + "'s"
+                                    : "no player is called " + std::string(fields[0]));
+        }
+        if (position.isOver()) fail("the game is over");
+        if (fields.size() == 2) {
+            if (fields[1] != "-") fail("a turn of two fields is a pass, '-', not \"" + std::string(fields[1]) + "\"");
+            record_->pass();
+            return;
+        }
+        auto marked = cp1251::fromUtf8Strict(fields[1]);
+        if (!marked) fail("\"" + std::string(fields[1]) + "\" is no marked word");
+        auto cell = parseCell(fields[2]);
+        if (!cell) fail("\"" + std::string(fields[2]) + "\" is no cell: row,column from 1 to 5");
+        auto path = parseCells(fields[3]);
+        if (!path) fail("\"" + std::string(fields[3]) + "\" is no path: cells row,column separated by blanks");
+        CheckedMove checked = checkMove(position, *marked, *cell, *path, index_);
+        if (!checked.move) fail(checked.error);
+        const int score = checked.move->length();
+        const int total = position.score(position.toMove()) + score;
+        const auto givenScore = number(fields[4]);
+        if (!givenScore || *givenScore != score)
+            fail("the score is " + std::to_string(score) + ", not " + std::string(fields[4]));
+        const auto givenTotal = number(fields[5]);
+        if (!givenTotal || *givenTotal != total)
+            fail("the total is " + std::to_string(total) + ", not " + std::string(fields[5]));
+        record_->play(*checked.move);
+    }
+
+    const std::string& fileName_;
+    const lexicon::WordIndex* index_;
+    std::size_t lineNo_ = 0;
+    std::optional<Grid> grid_;
+    std::optional<std::vector<std::string>> played_;
+    std::array<std::optional<std::string>, kPlayers> names_;
+    std::vector<std::string> others_;
+    std::optional<GameRecord> record_;
+};
+
+}  // namespace
+
+std::string nameProblem(std::string_view name) {
+    auto points = cp1251::decodeUtf8(name);
+    if (!points) return "a name must be UTF-8 text";
+    if (points->empty() || points->size() > kLongestName)
+        return "a name has 1 to " + std::to_string(kLongestName) + " characters";
+    for (char32_t c : *points)
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return "a name may not hold a tab or another control character";
+    if (name == "-") return "a name may not be \"-\", which marks a pass";
+    if (name.front() == ' ' || name.back() == ' ') return "a name may not begin or end with a blank";
+    return {};
+}
+
+GameRecord parseRecord(std::string_view text, const std::string& fileName, const lexicon::WordIndex* index) {
+    if (text.size() > kLargestRecord)
+        throw RecordError(fileName + ":1: larger than " + std::to_string(kLargestRecord) + " bytes");
+    return Reader(fileName, index).read(text);
+}
+
+GameRecord readRecord(const std::string& fileName, const lexicon::WordIndex* index) {
+    std::string text;
+    try {
+        text = readWholeFile(fileName, kLargestRecord, true);
+    } catch (const RunTimeError& e) {
+        throw RecordError(e.what());
+    }
+    return parseRecord(text, fileName, index);
+}
+
+std::string positionRows(const Grid& grid) {
+    std::string rows;
+    for (int r = 1; r <= kSide; ++r) {
+        if (r > 1) rows += '/';
+        for (int c = 1; c <= kSide; ++c) {
+            const char ch = grid.at(Cell{r, c});
+            rows += isEmpty(ch) ? '.' : ch;
+        }
+    }
+    return cp1251::toUtf8(rows);
+}
+
+std::string recordText(const GameRecord& record) {
+    std::string text;
+    text += kRecordFormatLine;
+    text += '\n';
+    text += std::string(kPositionHeader) + ' ' + positionRows(record.start().grid()) + '\n';
+    text += kPlayedHeader;
+    for (const std::string& word : record.start().played()) text += ' ' + cp1251::toUtf8(word);
+    text += '\n';
+    for (int p = 0; p < kPlayers; ++p)
+        text += std::string(kPlayerHeaders[p]) + ' ' + record.names()[static_cast<std::size_t>(p)] + '\n';
+    for (const std::string& line : record.otherHeaders()) text += line + '\n';
+    Position position = record.start();
+    for (std::size_t i = 0; i < record.played(); ++i) {
+        const Turn& turn = record.turns()[i];
+        const int player = position.toMove();
+        text += record.names()[static_cast<std::size_t>(player)];
+        if (turn.move) {
+            const Move& move = *turn.move;
+            text += '\t' + cp1251::toUtf8(moveLine(position.grid(), move)) + '\t' + std::to_string(move.length()) + '\t' +
+                    std::to_string(position.score(player) + move.length()) + '\n';
+            position.play(move);
+        } else {
+            text += "\t-\n";
+            position.pass();
+        }
+    }
+    return text;
+}
+
+void writeRecord(const std::string& fileName, const GameRecord& record) {
+    const std::string text = recordText(record);
+    AtomicFile file;
+    int err = file.open(fileName, AtomicFile::Durability::Durable);
+    if (err == 0) err = file.write(text);
+    if (err == 0) err = file.commit();
+    if (err != 0) throw RunTimeError(fileName + ": cannot save the game: " + std::strerror(err));
+}
+
+CheckedMove parseTurn(const Position& position, std::string_view text, const lexicon::WordIndex* index) {
+    const std::size_t firstBlank = text.find(' ');
+    const std::size_t secondBlank = firstBlank == std::string_view::npos ? firstBlank : text.find(' ', firstBlank + 1);
+    if (firstBlank == std::string_view::npos)
+        return {std::nullopt, "a turn is the marked word and the new letter's cell, and the path if you like: \"СТРОКа 3,5\""};
+    const std::string_view markedText = text.substr(0, firstBlank);
+    const std::string_view cellPart = text.substr(firstBlank + 1, secondBlank == std::string_view::npos ? std::string_view::npos
+                                                                                                     : secondBlank - firstBlank - 1);
+    auto marked = cp1251::fromUtf8Strict(markedText);
+    if (!marked) return {std::nullopt, "\"" + std::string(markedText) + "\" is no marked word"};
+    auto cell = parseCell(cellPart);
+    if (!cell) return {std::nullopt, "\"" + std::string(cellPart) + "\" is no cell: row,column from 1 to 5"};
+    std::vector<Cell> path;
+    if (secondBlank != std::string_view::npos) {
+        const std::string_view pathText = text.substr(secondBlank + 1);
+        auto cells = parseCells(pathText);
+        if (!cells) return {std::nullopt, "\"" + std::string(pathText) + "\" is no path: cells row,column separated by blanks"};
+        path = *cells;
+    } else if (auto problem = turnProblem(position, *marked, *cell); !problem.empty()) {
+        return {std::nullopt, problem};
+    } else if (auto found = findPath(position.grid(), *marked, *cell)) {
+        for (int i = 0; i < found->size(); ++i) path.push_back(found->cell(i));
+    } else {
+        return {std::nullopt, "no path reads " + std::string(markedText) + " through cell " + cellText(*cell)};
+    }
+    return checkMove(position, *marked, *cell, path, index);
+}
+
+}  // namespace game

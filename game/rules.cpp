@@ -1,0 +1,148 @@
+#include "game/rules.h"
+
+#include <cstdlib>
+
+#include "game/move_generator.h"
+#include "game/move_search.h"
+#include "game/move_text.h"
+#include "platform/cp1251.h"
+
+namespace game {
+
+namespace {
+
+using cp1251::isLowerLetter;
+
+char toUpper(char c) { return isLowerLetter(c) ? static_cast<char>(static_cast<unsigned char>(c) - 0x20) : c; }
+
+bool adjacent(Cell a, Cell b) { return std::abs(a.row - b.row) + std::abs(a.col - b.col) == 1; }
+
+std::string utf8(std::string_view cp) { return cp1251::toUtf8(cp); }
+
+// The place of the one lower-case letter of a marked word of 2 to 25 letters, or -1.
+int newLetterPlace(std::string_view marked) {
+    if (marked.size() < lexicon::kShortestWord || marked.size() > lexicon::kLongestWord) return -1;
+    int place = -1;
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        if (isLowerLetter(marked[i])) {
+            if (place >= 0) return -1;
+            place = static_cast<int>(i);
+        } else if (!isLetter(marked[i])) {
+            return -1;
+        }
+    }
+    return place;
+}
+
+}  // namespace
+
+std::string turnProblem(const Position& position, std::string_view marked, Cell cell) {
+    const Grid& grid = position.grid();
+    if (position.isOver()) return "the game is over";
+    const int place = newLetterPlace(marked);
+    if (place < 0)
+        return "\"" + utf8(marked) + "\" is no marked word: 2 to 25 letters А to Я, the new letter alone in lower case";
+    if (!isEmpty(grid.at(cell))) return "cell " + cellText(cell) + " is not empty";
+    std::string word(marked);
+    word[static_cast<std::size_t>(place)] = toUpper(word[static_cast<std::size_t>(place)]);
+    if (position.isPlayed(word)) return utf8(word) + " has been played already";
+    return {};
+}
+
+CheckedMove checkMove(const Position& position, std::string_view marked, Cell cell, const std::vector<Cell>& path,
+                      const lexicon::WordIndex* index) {
+    auto fail = [](std::string why) { return CheckedMove{std::nullopt, std::move(why)}; };
+    if (auto problem = turnProblem(position, marked, cell); !problem.empty()) return fail(problem);
+    const Grid& grid = position.grid();
+    const int place = newLetterPlace(marked);
+    if (path.size() != marked.size())
+        return fail("the path has " + std::to_string(path.size()) + " cells for a word of " +
+                    std::to_string(marked.size()) + " letters");
+    Move move;
+    move.cell = static_cast<std::uint8_t>(indexOf(cell));
+    move.letter = toUpper(marked[static_cast<std::size_t>(place)]);
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const Cell at = path[i];
+        if (move.path.contains(indexOf(at))) return fail("cell " + cellText(at) + " is on the path twice");
+        if (i > 0 && !adjacent(path[i - 1], at))
+            return fail("cells " + cellText(path[i - 1]) + " and " + cellText(at) + " on the path are not adjacent");
+        move.path.push(indexOf(at));
+        const bool isNew = static_cast<int>(i) == place;
+        if (isNew != (at == cell))
+            return fail("the new letter's cell " + cellText(cell) + " is not where the word's lower-case letter is on the path");
+        if (!isNew && grid.at(at) != marked[i])
+            return fail("cell " + cellText(at) + (isEmpty(grid.at(at)) ? std::string(" is empty") :
+                        " holds " + utf8(std::string(1, grid.at(at)))) + ", not " + utf8(std::string(1, marked[i])));
+    }
+    if (index != nullptr) move.word = wordNumber(*index, wordOf(grid, move));
+    return CheckedMove{move, {}};
+}
+
+namespace {
+
+// A depth-first walk for one word, starts and steps in cell order, so that the first path
+// found is the first in reading order.
+class PathFinder {
+public:
+    PathFinder(const Grid& grid, std::string_view word, int cell, int place)
+        : grid_(grid), word_(word), cell_(cell), place_(place) {}
+
+    std::optional<Path> find() {
+        for (int start = 0; start < kCells; ++start)
+            if (step(start)) return path_;
+        return std::nullopt;
+    }
+
+private:
+    bool fits(int cell) const {
+        const int i = path_.size();
+        if (i == place_) return cell == cell_;
+        return cell != cell_ && grid_.at(cell) == word_[static_cast<std::size_t>(i)];
+    }
+
+    bool step(int cell) {
+        if (path_.contains(cell) || !fits(cell)) return false;
+        path_.push(cell);
+        if (path_.size() == static_cast<int>(word_.size())) return true;
+        const auto& n = detail::neighboursOf(cell);
+        for (int k = 0; k < n.count; ++k)
+            if (step(n.cells[static_cast<std::size_t>(k)])) return true;
+        path_.pop();
+        return false;
+    }
+
+    const Grid& grid_;
+    std::string_view word_;
+    int cell_;
+    int place_;
+    Path path_;
+};
+
+}  // namespace
+
+std::optional<Path> findPath(const Grid& grid, std::string_view marked, Cell cell) {
+    const int place = newLetterPlace(marked);
+    if (place < 0 || !isEmpty(grid.at(cell))) return std::nullopt;
+    return PathFinder(grid, marked, indexOf(cell), place).find();
+}
+
+std::vector<Move> legalMoves(const Position& position, const lexicon::WordIndex& index) {
+    if (position.isOver()) return {};
+    return findMoves(position.grid(), index, playedIn(position, index));
+}
+
+Position startPosition(std::string_view word) {
+    Grid grid;
+    const int middle = (kSide + 1) / 2;
+    for (std::size_t i = 0; i < word.size() && i < static_cast<std::size_t>(kSide); ++i)
+        grid.set(Cell{middle, static_cast<int>(i) + 1}, word[i]);
+    return Position(grid, {std::string(word)});
+}
+
+std::optional<int> winner(const Position& position) {
+    if (position.margin() > 0) return 0;
+    if (position.margin() < 0) return 1;
+    return std::nullopt;
+}
+
+}  // namespace game

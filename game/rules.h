@@ -1,0 +1,51 @@
+#pragma once
+// The rules of a turn. A move puts one letter А to Я into an empty cell and claims one word
+// of 2 to 25 letters read along a path of distinct, orthogonally adjacent cells through
+// that cell, every other cell of which holds a letter; the word must not have been played
+// in this game. It scores its length. A player may pass at any turn.
+//
+// Moves from the index are what the generator lists; a word outside the index is still a
+// legal move in a record (an opponent's list may have a word ours lacks).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/move.h"
+#include "game/position.h"
+#include "lexicon/word_index.h"
+
+namespace game {
+
+// A move, or why it is not one.
+struct CheckedMove {
+    std::optional<Move> move;
+    std::string error;  // UTF-8, for people
+};
+
+// Checks a move given as a marked word (Windows-1251: the word in upper case with the new
+// letter in lower case), the new letter's cell and the path. The index, where given,
+// numbers the word.
+CheckedMove checkMove(const Position& position, std::string_view marked, Cell cell, const std::vector<Cell>& path,
+                      const lexicon::WordIndex* index = nullptr);
+
+// What keeps the marked word from being a move into the cell whatever its path (the game
+// over, a malformed word, a cell that is not empty, a word played already); empty if
+// nothing does.
+std::string turnProblem(const Position& position, std::string_view marked, Cell cell);
+
+// The first path in reading order that reads the marked word through the cell on the
+// grid with the new letter in it: the path the move list keeps.
+std::optional<Path> findPath(const Grid& grid, std::string_view marked, Cell cell);
+
+// The legal moves from the index, in list order; none once the game is over.
+std::vector<Move> legalMoves(const Position& position, const lexicon::WordIndex& index);
+
+// A new game: the five-letter word in the middle row of an empty grid, played already.
+Position startPosition(std::string_view word);
+
+// Who won a finished game: 0 or 1, or nothing for a draw.
+std::optional<int> winner(const Position& position);
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// The word index of a dictionary file, loaded within the word-file bounds and kept while
+// the file stays as it was: a file replaced or written since the last load (another
+// inode, size or time) is read and indexed anew, so that every search of a run answers
+// from the file as it is on disk.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lexicon/word_index.h"
+#include "platform/whole_file.h"
+#include "platform/word_file_bounds.h"
+
+namespace lexicon {
+
+// Reads the file and indexes its words. Raises RunTimeError naming the file (and the line
+// past a bound) when it cannot be read or is past the bounds; nothing is indexed then.
+WordIndex loadWordIndex(const std::string& name, const WordFileBounds& bounds = {});
+
+class Lexicon {
+public:
+    explicit Lexicon(std::string fileName, WordFileBounds bounds = {})
+        : fileName_(std::move(fileName)), bounds_(bounds) {}
+
+    // The index of the file as it is now; loads it at the first call and again whenever
+    // the file has changed. Raises what loadWordIndex raises, and then keeps nothing.
+    const WordIndex& index();
+    const std::string& fileName() const { return fileName_; }
+
+private:
+    std::string fileName_;
+    WordFileBounds bounds_;
+    std::optional<WordIndex> index_;
+    std::optional<FileStamp> stamp_;
+};
+
+// The words of one length, in letter order (Windows-1251).
+std::vector<std::string> wordsOfLength(const WordIndex& index, std::size_t length);
+
+}  // namespace lexicon
