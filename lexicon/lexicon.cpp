@@ -15,7 +15,7 @@ WordIndex loadWordIndex(const std::string& name, const WordFileBounds& bounds) {
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         ++lines;
-        bytes += end - start;
+        bytes += end - start - (end > start && text[end - 1] == '\r' ? 1 : 0);
         if (lines > bounds.lines)
             throw RunTimeError(name + ":" + std::to_string(lines) + ": more than " + std::to_string(bounds.lines) + " lines");
         if (bytes > bounds.bytes)
