@@ -33,11 +33,11 @@ TEST_F(GameBatch, AGamePlayedTurnByTurn) {
     auto all = gridsolve({"--game", "game.txt", "--all"});
     EXPECT_EQ(all.out,
               "ПАРУСа\t2,5\t3,1 3,2 3,3 3,4 3,5 2,5\nПАРУСа\t4,5\t3,1 3,2 3,3 3,4 3,5 4,5\n"
-              "УСы\t2,5\t3,4 3,5 2,5\nУСы\t4,5\t3,4 3,5 4,5\nСУп\t2,4\t3,5 3,4 2,4\nСУп\t4,4\t3,5 3,4 4,4\n");
+              "СУп\t2,4\t3,5 3,4 2,4\nСУп\t4,4\t3,5 3,4 4,4\nУСы\t2,5\t3,4 3,5 2,5\nУСы\t4,5\t3,4 3,5 4,5\n");
 
     auto played = gridsolve({"--game", "game.txt", "--play", "ПАРУСа 2,5"});
     EXPECT_EQ(played.status, 0) << played.err;
-    EXPECT_EQ(played.out, "....А\n.....\nПАРУС\n.....\n.....\nАнна\t6\nБорис\t0\nTo move: Борис\n");
+    EXPECT_EQ(played.out, ".....\n....А\nПАРУС\n.....\n.....\nАнна\t6\nБорис\t0\nTo move: Борис\n");
     EXPECT_EQ(gridsolve({"--game", "game.txt", "--play", "-"}).status, 0);
     EXPECT_EQ(gridsolve({"--game", "game.txt", "--play", "СУп 4,4 3,5 3,4 4,4"}).status, 0);
     EXPECT_EQ(dir.read("game.txt"),
@@ -46,10 +46,10 @@ TEST_F(GameBatch, AGamePlayedTurnByTurn) {
     EXPECT_EQ(gridsolve({"--game", "game.txt", "--all"}).out, "УСы\t4,5\t3,4 3,5 4,5\n") << "played words are left out";
 
     EXPECT_EQ(gridsolve({"--game", "game.txt", "--undo"}).status, 0);
-    EXPECT_EQ(gridsolve({"--game", "game.txt"}).out, "....А\n.....\nПАРУС\n.....\n.....\nАнна\t6\nБорис\t0\nTo move: Анна\n");
+    EXPECT_EQ(gridsolve({"--game", "game.txt"}).out, ".....\n....А\nПАРУС\n.....\n.....\nАнна\t6\nБорис\t0\nTo move: Анна\n");
     // Борис passed, and now Анна passes too: the game is over.
     EXPECT_EQ(gridsolve({"--game", "game.txt", "--play", "-"}).out,
-              "....А\n.....\nПАРУС\n.....\n.....\nАнна\t6\nБорис\t0\nGame over: Анна wins by 6\n");
+              ".....\n....А\nПАРУС\n.....\n.....\nАнна\t6\nБорис\t0\nGame over: Анна wins by 6\n");
     EXPECT_EQ(gridsolve({"--game", "game.txt", "--play", "-"}).err, "game.txt: the game is over\n");
     EXPECT_EQ(dir.fileNames(), (std::vector<std::string>{"MORVIKD6.TXT", "game.txt"}));
 }
