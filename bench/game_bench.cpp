@@ -15,6 +15,9 @@
 #include "state/state.h"
 #include "dictionary/word_files.h"
 #include "game/move_search.h"
+#include "game/rules.h"
+#include "lexicon/lexicon.h"
+#include "platform/cp1251.h"
 #include "lexicon/word_index.h"
 #include "ui/form.h"
 #include "ui/headless_form.h"
@@ -57,6 +60,41 @@ void search(benchmark::State& bench, const WordFolder& words, BenchBoard board) 
     bench.counters["moves"] = static_cast<double>(found);
 }
 
+// Reading the dictionary file and indexing it, as Enter and the game commands do.
+void lexiconLoad(benchmark::State& bench, const WordFolder& words) {
+    const std::string file = (words.path / kDictionaryFile).string();
+    std::size_t count = 0;
+    for (auto _ : bench) {
+        count = lexicon::loadWordIndex(file).wordCount();
+        benchmark::DoNotOptimize(count);
+    }
+    bench.counters["words"] = static_cast<double>(count);
+}
+
+// A mid-game position: ПАРУС in the middle row and ten more words, each the first move of
+// the list, played.
+game::Position midGame(const lexicon::WordIndex& index) {
+    game::Position position = game::startPosition(cp1251::fromUtf8("ПАРУС"));
+    for (int turn = 0; turn < 10; ++turn) {
+        const auto moves = game::legalMoves(position, index);
+        if (moves.empty()) break;
+        position.play(moves.front());
+    }
+    return position;
+}
+
+void legalMovesMidGame(benchmark::State& bench, const WordFolder& words) {
+    const auto index = lexicon::WordIndex::build(dictionaryLines(words));
+    const game::Position position = midGame(index);
+    std::size_t found = 0;
+    for (auto _ : bench) {
+        found = game::legalMoves(position, index).size();
+        benchmark::DoNotOptimize(found);
+    }
+    bench.counters["moves"] = static_cast<double>(found);
+    bench.counters["played"] = static_cast<double>(position.played().size());
+}
+
 // What the batch run's --all and the first Enter cost: a finder that has no index yet.
 void firstEnter(benchmark::State& bench, const WordFolder& words, BenchBoard board) {
     ScratchFolder scratch(words);
@@ -79,6 +117,12 @@ void registerMoves() {
         benchmark::RegisterBenchmark(("moves/index/" + words.name).c_str(),
                                      [&words](benchmark::State& b) { indexBuild(b, words); })
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("game/lexicon-load/" + words.name).c_str(),
+                                     [&words](benchmark::State& b) { lexiconLoad(b, words); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("game/legal-moves/" + words.name + "/mid-game").c_str(),
+                                     [&words](benchmark::State& b) { legalMovesMidGame(b, words); })
+            ->Unit(benchmark::kMicrosecond);
         for (BenchBoard board : {BenchBoard::Default, BenchBoard::Crowded}) {
             benchmark::RegisterBenchmark(("moves/search/" + words.name + "/" + nameOf(board)).c_str(),
                                          [&words, board](benchmark::State& b) { search(b, words, board); })

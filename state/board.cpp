@@ -26,6 +26,8 @@ void newgame(State& s) {
     s.buttonRowGap = 50;
 }
 
+void setBoardCell(State& s, int row, int col, char ch) { s.Board.setCell(row, col, ch); }
+
 void reshet(State& s) {
     s.boardFile.assign(std::string(kBoardFile));
     // The position is the user's work: it reaches the disk before it replaces the old one.

@@ -41,7 +41,7 @@ void FormKeyDown(State& s, int key) {
 
     switch (key) {
         case VirtualKey::Back:
-            s.Board.setCell(s.cursorRow, s.cursorCol, ' ');
+            setBoardCell(s, s.cursorRow, s.cursorCol, ' ');
             break;
         case VirtualKey::Escape:
             s.host->endProgram();
@@ -74,6 +74,6 @@ void FormKeyPress(State& s, unsigned char key) {
     if (letter == 0) return;
     const BoardCommand command(s);
     drawCursorCell(s, CellStyle::Normal);
-    s.Board.setCell(s.cursorRow, s.cursorCol, letter);
+    setBoardCell(s, s.cursorRow, s.cursorCol, letter);
     drawCursorCell(s, CellStyle::Cursor);
 }

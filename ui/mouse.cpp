@@ -42,9 +42,9 @@ void pickLetter(State& s, int x, int y) {
 void selectGridsolveCell(State& s, MouseButton button, int x, int y) {
     s.cursorCol = gridColumnAt(s, x);
     s.cursorRow = static_cast<int>(std::trunc((y + 86) / 44.6)) - 2;
-    if (button == MouseButton::Right) s.Board.setCell(s.cursorRow, s.cursorCol, ' ');
+    if (button == MouseButton::Right) setBoardCell(s, s.cursorRow, s.cursorCol, ' ');
     if (s.pickPending && s.pickedLetter != '?') {
-        s.Board.setCell(s.cursorRow, s.cursorCol, s.pickedLetter);
+        setBoardCell(s, s.cursorRow, s.cursorCol, s.pickedLetter);
         vidw2(s);
         s.pickedLetter = '?';
     } else {
@@ -111,7 +111,7 @@ void octoseekMouseDown(State& s, MouseButton button, int x, int y) {
         if (column < 2) return;
         s.cursorCol = column;
         s.cursorRow = static_cast<int>(std::trunc((y + 86 - s.screenShiftY) / 44.6)) + 2;
-        if (button == MouseButton::Right) s.Board.setCell(s.cursorRow, s.cursorCol, ' ');
+        if (button == MouseButton::Right) setBoardCell(s, s.cursorRow, s.cursorCol, ' ');
         vidw2(s);
     }
 }

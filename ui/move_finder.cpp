@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "state/board.h"
 #include "state/state.h"
 #include "game/move_search.h"
 #include "platform/cp1251.h"
@@ -46,7 +47,7 @@ void MoveFinder::makeMove(State& s, std::size_t index) {
     if (outOfDate_ || index >= moves_.size()) return;
     hideMove(s);
     const game::Move& move = moves_[index];
-    s.Board.setCell(boardRow(move.where()), boardCol(move.where()), move.letter);
+    setBoardCell(s, boardRow(move.where()), boardCol(move.where()), move.letter);
     drawMove(s, move, false);
     boardMayHaveChanged(s);
 }
