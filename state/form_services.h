@@ -36,7 +36,7 @@ public:
     virtual ~MoveCommands() = default;
     virtual void findAll(State& s) = 0;
     virtual void hideMove(State& s) = 0;
-    virtual void boardMayHaveChanged(const State& s) = 0;
+    virtual void boardMayHaveChanged(State& s) = 0;
     virtual void redrawShown(State& s) = 0;
 };
 

@@ -141,8 +141,10 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
             return std::nullopt;
         }
     }
-    if (options.isGameRun() && !options.batch && !options.help && !options.version) {
-        error = "--game and --new go with --batch";
+    // --game alone opens the game in the window.
+    const bool gameInWindow = !options.gameFile.empty() && !options.play && !options.undo && !options.all;
+    if (options.isGameRun() && !gameInWindow && !options.batch && !options.help && !options.version) {
+        error = "--new, --play, --undo and --all with a game go with --batch";
         return std::nullopt;
     }
     if (needsBatch && !options.batch && !options.help && !options.version) {
@@ -169,6 +171,7 @@ std::string usageText(const ProgramSettings& settings) {
     if (settings.listsEveryMove)
         text += "       " + name + " --batch --game FILE [--all | --play \"MARKED CELL [PATH]\" | --play - | --undo]\n"
                 "       " + name + " --batch --new FILE --start WORD|random [--players A,B]\n";
+    if (settings.listsEveryMove) text += "       " + name + " --game FILE\n";
     text += "       " + name + " --help | --version\n\n";
     text += "Without options the window opens. The word files and the board file are read and\n"
             "written in the current directory.\n\n";
@@ -181,7 +184,8 @@ std::string usageText(const ProgramSettings& settings) {
         text += "  --all              every move instead, as the Enter key finds them: the word,\n"
                 "                     the new letter's cell and the path, tab-separated; no file is written\n";
     if (settings.listsEveryMove)
-        text += "  --game FILE        a game file: print its position, the scores and whose turn it is;\n"
+        text += "  --game FILE        without --batch, play the game of that file in the window, saving\n"
+                "                     every change to it; with --batch, print its position, the scores and whose turn it is;\n"
                 "                     with --all its legal moves; --play plays a turn for the player to\n"
                 "                     move (\"СТРОКа 3,5\", the path optional; \"-\" passes) and --undo\n"
                 "                     takes back the last turn, each saving the file\n"

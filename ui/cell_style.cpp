@@ -14,6 +14,8 @@ constexpr TextStyle lookOf(CellStyle style) {
         case CellStyle::Cursor: return cellLook(Color::Yellow, Color::Purple);
         case CellStyle::Path: return cellLook(Color::White, Color::Navy);
         case CellStyle::NewLetter: return cellLook(Color::Orange, Color::Navy);
+        case CellStyle::FirstPath: return cellLook(Color::White, Color::Red);
+        case CellStyle::FirstNewLetter: return cellLook(Color::Yellow, Color::Red);
     }
     return cellLook(Color::White, Color::Teal);
 }

@@ -10,6 +10,8 @@ enum class CellStyle {
     Cursor,  // yellow on purple
     Path,       // white on navy: the cells of the move shown from the moves window
     NewLetter,  // orange on navy: that move's new letter
+    FirstPath,       // white on red: in a game, the first cell of the word shown
+    FirstNewLetter,  // yellow on red: the same when the new letter starts the word
 };
 
 // Sets the canvas to a cell style: "lucida console", size 30, bold, with its colours.

@@ -26,6 +26,16 @@ game::Grid playableGrid(const Grid7& board) {
     return grid;
 }
 
+void putOnBoard(State& s, const game::Grid& grid) {
+    for (int i = 0; i < game::kCells; ++i) {
+        const game::Cell cell = game::cellAt(i);
+        const int row = boardRow(cell), col = boardCol(cell);
+        setBoardCell(s, row, col, grid.at(cell));
+        drawWholeCell(s, row, col, s.Board.cell(row, col), CellStyle::Normal);
+    }
+    drawCursorCell(s, CellStyle::Cursor);
+}
+
 void MoveFinder::findAll(State& s) {
     hideMove(s);
     const lexicon::WordIndex& index = lexicon_.index();
@@ -40,7 +50,7 @@ void MoveFinder::showMove(State& s, std::size_t index) {
     if (outOfDate_ || index >= moves_.size() || shown_ == index) return;
     hideMove(s);
     shown_ = index;
-    drawMove(s, moves_[index], true);
+    drawMoveOnGrid(s, moves_[index], true);
 }
 
 void MoveFinder::makeMove(State& s, std::size_t index) {
@@ -48,7 +58,7 @@ void MoveFinder::makeMove(State& s, std::size_t index) {
     hideMove(s);
     const game::Move& move = moves_[index];
     setBoardCell(s, boardRow(move.where()), boardCol(move.where()), move.letter);
-    drawMove(s, move, false);
+    drawMoveOnGrid(s, move, false);
     boardMayHaveChanged(s);
 }
 
@@ -56,14 +66,14 @@ void MoveFinder::hideMove(State& s) {
     if (!shown_) return;
     const std::size_t index = *shown_;
     shown_.reset();
-    drawMove(s, moves_[index], false);
+    drawMoveOnGrid(s, moves_[index], false);
 }
 
 void MoveFinder::redrawShown(State& s) {
-    if (shown_) drawMove(s, moves_[*shown_], true);
+    if (shown_) drawMoveOnGrid(s, moves_[*shown_], true);
 }
 
-void MoveFinder::boardMayHaveChanged(const State& s) {
+void MoveFinder::boardMayHaveChanged(State& s) {
     if (!searched_) return;
     const bool changed = playableGrid(s.Board) != *searched_;
     if (changed == outOfDate_) return;
@@ -79,19 +89,19 @@ std::string MoveFinder::title() const {
     return title;
 }
 
-// Highlighted, the path's cells are drawn in the path style and the new letter, in lower
-// case, in its empty cell; otherwise the cells are drawn as the grid shows the board.
-void MoveFinder::drawMove(State& s, const game::Move& move, bool highlighted) {
+void drawMoveOnGrid(State& s, const game::Move& move, bool highlighted, bool markFirst) {
     for (int i = 0; i < move.path.size(); ++i) {
         const game::Cell cell = move.path.cell(i);
         const int row = boardRow(cell), col = boardCol(cell);
+        const bool first = markFirst && i == 0;
         if (!highlighted) {
             drawWholeCell(s, row, col, s.Board.cell(row, col), CellStyle::Normal);
             if (row == s.cursorRow && col == s.cursorCol) drawCursorCell(s, CellStyle::Cursor);
         } else if (cell == move.where()) {
-            drawWholeCell(s, row, col, cp1251::toLower(move.letter), CellStyle::NewLetter);
+            drawWholeCell(s, row, col, cp1251::toLower(move.letter),
+                          first ? CellStyle::FirstNewLetter : CellStyle::NewLetter);
         } else {
-            drawWholeCell(s, row, col, s.Board.cell(row, col), CellStyle::Path);
+            drawWholeCell(s, row, col, s.Board.cell(row, col), first ? CellStyle::FirstPath : CellStyle::Path);
         }
     }
 }

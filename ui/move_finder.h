@@ -46,7 +46,7 @@ public:
     // Draws the shown move again after the whole window was drawn anew.
     void redrawShown(State& s) override;
     // Checks the board against the one searched; tells the view when the title changes.
-    void boardMayHaveChanged(const State& s) override;
+    void boardMayHaveChanged(State& s) override;
 
     const std::vector<game::Move>& moves() const { return moves_; }
     // The grid the moves were found on, which gives them their text.
@@ -56,10 +56,10 @@ public:
     // "445 moves", "1 move", "No moves", and once the board has changed
     // "445 moves (out of date: press Enter)".
     std::string title() const;
+    // The dictionary's word index, shared with the game played in the windows.
+    lexicon::Lexicon& lexicon() { return lexicon_; }
 
 private:
-    void drawMove(State& s, const game::Move& move, bool highlighted);
-
     static inline const game::Grid kNoGrid{};
     lexicon::Lexicon lexicon_{std::string(kDictionaryFile)};
     std::vector<game::Move> moves_;
@@ -84,6 +84,15 @@ private:
 
 // The board's playable cells as the move search takes them.
 game::Grid playableGrid(const Grid7& board);
+
+// The other way: a game's grid put onto the board's playable cells, and those cells drawn
+// again. A game changes the board only through this.
+void putOnBoard(State& s, const game::Grid& grid);
+
+// Draws a move on the grid: highlighted, its path in the path style and the new letter, in
+// lower case, in its cell; otherwise the cells as the board has them. With the reading
+// order marked, the word's first cell has a red background, since a word may wind.
+void drawMoveOnGrid(State& s, const game::Move& move, bool highlighted, bool markFirst = false);
 
 // A cell of the game's grid on the board: playable rows and columns are 2 to 6.
 inline int boardRow(game::Cell cell) { return cell.row + 1; }

@@ -1,5 +1,7 @@
 #include "ui/qt/form_window.h"
 
+#include <QAction>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include "ui/form.h"
 #include "ui/form_services.h"
 #include "ui/qt/font_resolution.h"
+#include "ui/qt/game_window.h"
 #include "ui/qt/key_translation.h"
 #include "ui/qt/moves_window.h"
 #include "ui/qt/octoseek_controls.h"
@@ -64,7 +67,7 @@ std::optional<MouseButton> formButtonOf(Qt::MouseButton button) {
 
 }  // namespace
 
-FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportError)
+FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportError, const std::string& gameFile)
     : canvas_(QSize(settings.clientWidth, settings.clientHeight), Color::Green),
       designedPosition_(settings.windowLeft, settings.windowTop),
       reportError_(std::move(reportError)) {
@@ -101,8 +104,13 @@ FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportErro
     Host& host = *this;
     if (settings.listsEveryMove) createMovesWindow();
     state_ = std::make_unique<State>(settings, FormServices{canvas_, *memo_, *label_, *stringGrid_, host, formView(),
-                                                            standardSearches(), moveFinder_.get()});
+                                                            standardSearches(), gameSession_.get()});
     dispatch([this] { FormCreate(*state_); });
+    if (gameSession_) {
+        if (!gameFile.empty()) gameSession_->setFileName(gameFile);
+        dispatch([&] { gameFile.empty() ? gameSession_->resumeSaved(*state_) : gameSession_->open(*state_, gameFile); });
+        updateGameActions();
+    }
 }
 
 FormWindow::~FormWindow() = default;
@@ -118,6 +126,126 @@ void FormWindow::createMovesWindow() {
     connect(movesWindow_, &MovesWindow::moveActivated, this,
             [this, index](int row) { dispatch([&] { moveFinder_->makeMove(*state_, index(row)); }); });
     connect(movesWindow_, &MovesWindow::closed, this, [this] { dispatch([&] { moveFinder_->hideMove(*state_); }); });
+    createGameWindow();
+}
+
+// The game window reports what the player does in it; the session runs it like any handler.
+void FormWindow::createGameWindow() {
+    gameSession_ = std::make_unique<GameSession>(*moveFinder_);
+    gameWindow_ = new GameWindow(this);
+    gameSession_->setView(gameWindow_);
+    auto index = [](int row) { return static_cast<std::size_t>(row); };
+    connect(gameWindow_, &GameWindow::moveSelected, this,
+            [this, index](int row) { dispatch([&] { gameSession_->showMove(*state_, index(row)); }); });
+    connect(gameWindow_, &GameWindow::moveActivated, this, [this, index](int row) {
+        dispatch([&] { gameSession_->playMove(*state_, index(row)); });
+        updateGameActions();
+    });
+    connect(gameWindow_, &GameWindow::wordEntered, this, [this](const QString& word) {
+        std::string problem;
+        dispatch([&] { problem = gameSession_->playWord(*state_, word.toStdString()); });
+        if (!problem.empty()) gameWindow_->showMessage(QString::fromStdString(problem));
+        updateGameActions();
+    });
+    connect(gameWindow_, &GameWindow::turnClicked, this,
+            [this, index](int turns) { dispatch([&] { gameSession_->viewTurn(*state_, index(turns)); }); });
+    connect(gameWindow_, &GameWindow::returnRequested, this,
+            [this] { dispatch([&] { gameSession_->returnToCurrent(*state_); }); });
+    connect(gameWindow_, &GameWindow::passRequested, this, &FormWindow::passTurn);
+    connect(gameWindow_, &GameWindow::undoRequested, this, &FormWindow::undoTurn);
+    connect(gameWindow_, &GameWindow::redoRequested, this, &FormWindow::redoTurn);
+    connect(gameWindow_, &GameWindow::newGameRequested, this, &FormWindow::askNewGame);
+    connect(gameWindow_, &GameWindow::fromBoardRequested, this, &FormWindow::askRecordBoard);
+    connect(gameWindow_, &GameWindow::openRequested, this, &FormWindow::askOpenGame);
+    connect(gameWindow_, &GameWindow::saveAsRequested, this, &FormWindow::askSaveGameAs);
+
+    addGameAction({QKeySequence(Qt::CTRL | Qt::Key_N)}, &FormWindow::askNewGame);
+    addGameAction({QKeySequence(Qt::CTRL | Qt::Key_O)}, &FormWindow::askOpenGame);
+    turnActions_ = {
+        addGameAction({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &FormWindow::undoTurn),
+        addGameAction({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                      &FormWindow::redoTurn),
+        addGameAction({QKeySequence(Qt::CTRL | Qt::Key_P)}, &FormWindow::passTurn),
+        addGameAction({QKeySequence(Qt::CTRL | Qt::Key_S)}, &FormWindow::askSaveGameAs),
+    };
+}
+
+// The game's keys work in both windows.
+QAction* FormWindow::addGameAction(const QList<QKeySequence>& keys, void (FormWindow::*command)()) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, command);
+    addAction(action);
+    gameWindow_->addAction(action);
+    return action;
+}
+
+void FormWindow::updateGameActions() {
+    const bool open = gameSession_ && gameSession_->isOpen();
+    for (QAction* action : turnActions_) action->setEnabled(open);
+    if (open && movesWindow_->isVisible()) movesWindow_->hide();
+}
+
+void FormWindow::undoTurn() {
+    dispatch([&] { gameSession_->undo(*state_); });
+}
+
+void FormWindow::redoTurn() {
+    dispatch([&] { gameSession_->redo(*state_); });
+}
+
+void FormWindow::passTurn() {
+    dispatch([&] { gameSession_->pass(*state_); });
+}
+
+void FormWindow::newGame(const QString& startWord, const QString& first, const QString& second) {
+    std::string problem;
+    dispatch([&] { problem = gameSession_->newGame(*state_, startWord.toStdString(), {first.toStdString(), second.toStdString()}); });
+    if (!problem.empty()) reportError_(QString::fromStdString(problem));
+    updateGameActions();
+}
+
+void FormWindow::recordBoard(const QString& playedWords, const QString& first, const QString& second) {
+    std::string problem;
+    dispatch([&] {
+        problem = gameSession_->startFromBoard(*state_, playedWords.toStdString(), {first.toStdString(), second.toStdString()});
+    });
+    if (!problem.empty()) reportError_(QString::fromStdString(problem));
+    updateGameActions();
+}
+
+void FormWindow::openGame(const QString& file) {
+    dispatch([&] { gameSession_->open(*state_, file.toStdString()); });
+    updateGameActions();
+}
+
+void FormWindow::saveGameAs(const QString& file) {
+    dispatch([&] { gameSession_->saveAs(file.toStdString()); });
+    if (gameSession_->isOpen()) gameWindow_->gameChanged(*gameSession_);
+}
+
+void FormWindow::askNewGame() {
+    if (const auto start = askGameStart(gameWindow_->isVisible() ? static_cast<QWidget*>(gameWindow_) : this,
+                                        *gameSession_, false))
+        newGame(start->words, start->first, start->second);
+}
+
+void FormWindow::askRecordBoard() {
+    if (const auto start = askGameStart(gameWindow_->isVisible() ? static_cast<QWidget*>(gameWindow_) : this,
+                                        *gameSession_, true))
+        recordBoard(start->words, start->first, start->second);
+}
+
+void FormWindow::askOpenGame() {
+    const QString file = QFileDialog::getOpenFileName(this, tr("Open a game"), QString(), tr("Games (*.TXT *.txt);;All files (*)"));
+    if (!file.isEmpty()) openGame(file);
+}
+
+void FormWindow::askSaveGameAs() {
+    if (!gameSession_->isOpen()) return;
+    const QString file = QFileDialog::getSaveFileName(this, tr("Save the game as"), QString(), tr("Games (*.TXT *.txt);;All files (*)"));
+    if (!file.isEmpty()) saveGameAs(file);
 }
 
 template <class Handler>
@@ -138,6 +266,7 @@ void FormWindow::showErrorBox(const QString& message) {
 void FormWindow::endProgram() {
     ended_ = true;
     if (movesWindow_ != nullptr) movesWindow_->hide();
+    if (gameWindow_ != nullptr) gameWindow_->hide();
     hide();
     emit programEndRequested();
 }
@@ -167,6 +296,11 @@ void FormWindow::showEvent(QShowEvent* event) {
     if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
     if (!event->spontaneous()) placeOnScreen();
     QWidget::showEvent(event);
+    // A game opened at start appears beside the window once the window is in its place.
+    if (gameSession_ && gameSession_->isOpen())
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !ended_) gameWindow_->present();
+        });
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {

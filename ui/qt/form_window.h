@@ -8,14 +8,19 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "state/program_settings.h"
 #include "state/state.h"
+#include "ui/game_session.h"
 #include "ui/move_finder.h"
 #include "ui/qt/image_canvas.h"
 
+class GameWindow;
 class MemoWidget;
 class MovesWindow;
+class QAction;
 class QLabel;
 class QTableWidget;
 
@@ -26,7 +31,9 @@ public:
     using ErrorReporter = std::function<void(const QString& message)>;
 
     // Creates the window and runs the creation handler; the window is not shown yet.
-    explicit FormWindow(const ProgramSettings& settings, ErrorReporter reportError = {});
+    // gridsolve then opens the game file given, or else reopens an unfinished saved game.
+    explicit FormWindow(const ProgramSettings& settings, ErrorReporter reportError = {},
+                        const std::string& gameFile = {});
     ~FormWindow() override;
 
     State& state() { return *state_; }
@@ -43,6 +50,16 @@ public:
     // gridsolve's moves window; null in octoseek.
     MovesWindow* movesWindow() const { return movesWindow_; }
     const MoveFinder* moveFinder() const { return moveFinder_.get(); }
+    // gridsolve's game and its window; null in octoseek.
+    GameSession* gameSession() const { return gameSession_.get(); }
+    GameWindow* gameWindow() const { return gameWindow_; }
+
+    // The game commands, as the keys, buttons and dialogs run them; a reason why not goes
+    // to the game window's body or, for a file, to the error report.
+    void newGame(const QString& startWord, const QString& first, const QString& second);
+    void recordBoard(const QString& playedWords, const QString& first, const QString& second);
+    void openGame(const QString& file);
+    void saveGameAs(const QString& file);
 
 signals:
     // A command ended the program: the window is hidden and handles nothing more.
@@ -60,6 +77,16 @@ protected:
 private:
     void endProgram() override;
     void createMovesWindow();
+    void createGameWindow();
+    QAction* addGameAction(const QList<QKeySequence>& keys, void (FormWindow::*command)());
+    void updateGameActions();
+    void askNewGame();
+    void askRecordBoard();
+    void askOpenGame();
+    void askSaveGameAs();
+    void undoTurn();
+    void redoTurn();
+    void passTurn();
 
     // Runs one handler; a run-time error stops it and is reported once its drawing is shown.
     template <class Handler>
@@ -79,6 +106,7 @@ private:
     std::unique_ptr<Label> label_;
     std::unique_ptr<StringGrid> stringGrid_;
     std::unique_ptr<MoveFinder> moveFinder_;
+    std::unique_ptr<GameSession> gameSession_;
     std::unique_ptr<State> state_;
     ErrorReporter reportError_;
 
@@ -86,6 +114,8 @@ private:
     QLabel* labelWidget_ = nullptr;
     QTableWidget* stringGridWidget_ = nullptr;
     MovesWindow* movesWindow_ = nullptr;
+    GameWindow* gameWindow_ = nullptr;
+    std::vector<QAction*> turnActions_;  // only while a game is open, else the keys go to the form
 
     bool ended_ = false;
     bool redrawing_ = false;  // drawing from the state, shown by the exposure itself

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QWindow>
 #include <cstring>
 #include <iostream>
@@ -17,6 +20,17 @@
 
 namespace {
 
+// Russian for a Russian system locale, else the English of the sources: the game window's
+// texts and Qt's own (dialog buttons), where the system has them.
+void installTranslations() {
+    const QLocale locale;
+    auto* own = new QTranslator(qApp);
+    if (own->load(locale, "gridsolve", "_", ":/i18n")) QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(qApp);
+    if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+}
+
 void setUpApplication(const ProgramSettings& settings) {
     const QString title = QString::fromUtf8(settings.title.data(), static_cast<qsizetype>(settings.title.size()));
     const QString name = QString::fromUtf8(settings.name.data(), static_cast<qsizetype>(settings.name.size()));
@@ -27,6 +41,7 @@ void setUpApplication(const ProgramSettings& settings) {
     QGuiApplication::setDesktopFileName(name);
     QApplication::setWindowIcon(applicationIcon());
     registerFontSubstitutes();
+    installTranslations();
 }
 
 // Qt aborts when it finds no display; without one the user is told what does work.
@@ -35,14 +50,14 @@ bool displayAvailable() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-int runWindow(const ProgramSettings& settings, int argc, char** argv) {
+int runWindow(const ProgramSettings& settings, const CommandLine& options, int argc, char** argv) {
     if (!displayAvailable()) {
         std::cerr << settings.name << ": no display to open the window on; --batch searches without one\n";
         return 1;
     }
     QApplication app(argc, argv);
     setUpApplication(settings);
-    FormWindow window(settings);
+    FormWindow window(settings, {}, options.gameFile);
     QObject::connect(&window, &FormWindow::programEndRequested, &app, [] { QCoreApplication::exit(0); });
     window.show();
     return QApplication::exec();
@@ -118,5 +133,5 @@ int runProgram(const ProgramSettings& settings, int argc, char** argv) {
     }
     if (options->batch && options->screenshot.empty()) return runBatch(settings, *options);
     if (options->batch) return runScreenshotBatch(settings, *options, argc, argv);
-    return runWindow(settings, argc, argv);
+    return runWindow(settings, *options, argc, argv);
 }

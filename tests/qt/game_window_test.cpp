@@ -1,0 +1,186 @@
+// gridsolve's game window: a game from its start word to its end through the windows,
+// the filter, an earlier position shown read-only, the game reopened after a restart, and
+// a damaged game file.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+
+#include "apps/gridsolve/settings.h"
+#include "game/record_file.h"
+#include "tests/qt/window_support.h"
+#include "tests/support/temp_dir.h"
+#include "ui/qt/game_window.h"
+
+namespace {
+
+// ПАРУС in the middle row: ПАРУСа and УСы through 2,5 and 4,5, дА through 2,2 and 4,2.
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"}));
+        start();
+    }
+    void start() {
+        window = openWindow(gridsolveSettings(), errors.reporter());
+        game = window->gameWindow();
+    }
+    GameSession& session() { return *window->gameSession(); }
+    const game::Position& position() { return session().record().current(); }
+    QTableView& moves() { return *game->moves(); }
+    QString word(int row) { return moves().model()->index(row, 0).data().toString(); }
+    QString recordRow(int row) {
+        QStringList cells;
+        for (int column = 0; column < 4; ++column) cells << game->record()->item(row, column)->text();
+        return cells.join(' ');
+    }
+    // The row selected, played with Enter.
+    void playRow(int row) {
+        moves().setCurrentIndex(moves().model()->index(row, 0));
+        QTest::keyClick(&moves(), Qt::Key_Return);
+    }
+    // The cursor put on a board cell and a letter typed there on the main window.
+    void typeOnBoard(int row, int col, const QString& letter) {
+        window->state().cursorRow = row;
+        window->state().cursorCol = col;
+        typeKey(*window, Qt::Key(letter.at(0).unicode()), letter);
+    }
+    void expectScores(int first, int second) {
+        EXPECT_EQ(position().score(0), first);
+        EXPECT_EQ(position().score(1), second);
+        EXPECT_TRUE(game->status()->text().contains(QString("Анна: %1").arg(first))) << game->status()->text().toStdString();
+        EXPECT_TRUE(game->status()->text().contains(QString("Борис: %1").arg(second)));
+    }
+
+    TempDir dir;
+    ErrorLog errors;
+    std::unique_ptr<FormWindow> window;
+    GameWindow* game = nullptr;
+};
+
+TEST_F(GameWindowTest, AWholeGameThroughTheWindows) {
+    EXPECT_FALSE(game->isVisible());
+    window->newGame("ПАРУС", "Анна", "Борис");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+    EXPECT_EQ(moves().model()->rowCount(), 6);
+    EXPECT_EQ(moves().currentIndex().row(), 0);
+    EXPECT_TRUE(game->status()->text().contains("▶ Анна"));
+    EXPECT_TRUE(game->status()->text().contains("Move 1"));
+    expectScores(0, 0);
+
+    // Анна plays the first row, ПАРУСа into 2,5.
+    playRow(0);
+    expectScores(6, 0);
+    EXPECT_EQ(game->record()->rowCount(), 1);
+    EXPECT_EQ(recordRow(0), "1 Анна ПАРУСа 6");
+    EXPECT_TRUE(game->status()->text().contains("▶ Борис"));
+
+    // Борис's letter Ы typed into 4,5 on the grid, Enter: only УСы is listed.
+    typeOnBoard(5, 6, "Ы");
+    typeKey(*window, Qt::Key_Return, "\r");
+    ASSERT_EQ(moves().model()->rowCount(), 1);
+    EXPECT_EQ(word(0), "УСы");
+    playRow(0);
+    expectScores(6, 3);
+    EXPECT_EQ(recordRow(1), "2 Борис УСы 3");
+
+    // Анна's word РАД the dictionary lacks: Д typed into 2,2, the word in the filter box.
+    typeOnBoard(3, 3, "Д");
+    typeKey(*window, Qt::Key_Return, "\r");
+    QTest::keyClicks(game->filter(), "рад");
+    QTest::keyClick(game->filter(), Qt::Key_Return);
+    expectScores(9, 3);
+    EXPECT_EQ(recordRow(2), "3 Анна РАд 3");
+
+    // Борис passes; Анна's undo goes back across the pass and the move; redo comes back.
+    QTest::mouseClick(game->passButton(), Qt::LeftButton);
+    EXPECT_EQ(recordRow(3), "4 Борис pass –");
+    typeKey(*window, Qt::Key_Z, {}, Qt::ControlModifier);
+    QTest::keySequence(game, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(game->record()->rowCount(), 2);
+    expectScores(6, 3);
+    EXPECT_EQ(window->state().Board.cell(3, 3), ' ');
+    QTest::keySequence(game, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    typeKey(*window, Qt::Key_Z, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(game->record()->rowCount(), 4);
+    expectScores(9, 3);
+    EXPECT_EQ(game::readRecord("GAME.TXT").played(), 4u);
+
+    // Анна passes too: the game is over.
+    typeKey(*window, Qt::Key_P, {}, Qt::ControlModifier);
+    EXPECT_TRUE(position().isOver());
+    EXPECT_TRUE(game->status()->text().contains("Game over: Анна wins by 6"));
+    EXPECT_EQ(moves().model()->rowCount(), 0);
+    EXPECT_FALSE(game->passButton()->isEnabled());
+    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
+}
+
+TEST_F(GameWindowTest, TheFilterKeepsTheWordsThatContainItsLetters) {
+    window->newGame("ПАРУС", "Анна", "Борис");
+    QTest::keyClicks(game->filter(), "у");
+    EXPECT_EQ(moves().model()->rowCount(), 4);
+    QTest::keyClicks(game->filter(), "сЫ");
+    ASSERT_EQ(moves().model()->rowCount(), 2);
+    EXPECT_EQ(word(0), "УСы");
+    // The row selected is the move shown and the one Enter plays.
+    QTest::keyClick(&moves(), Qt::Key_Down);
+    QTest::keyClick(&moves(), Qt::Key_Return);
+    EXPECT_EQ(window->state().Board.cell(5, 6), cp1251::fromUtf8("Ы")[0]);
+    EXPECT_EQ(game->filter()->text(), "");
+}
+
+TEST_F(GameWindowTest, AnEarlierTurnIsShownReadOnlyUntilThePlayerReturns) {
+    window->newGame("ПАРУС", "Анна", "Борис");
+    playRow(0);
+    playRow(0);
+    QTest::mouseClick(game->record()->viewport(), Qt::LeftButton, {},
+                      game->record()->visualItemRect(game->record()->item(0, 0)).center());
+    EXPECT_EQ(session().viewing(), 1u);
+    EXPECT_TRUE(game->notice()->text().contains("Read-only"));
+    EXPECT_TRUE(game->backButton()->isVisible());
+    EXPECT_FALSE(moves().isEnabled());
+    EXPECT_EQ(window->state().Board.cell(5, 6), ' ');
+    QTest::mouseClick(game->backButton(), Qt::LeftButton);
+    EXPECT_FALSE(session().viewing());
+    EXPECT_NE(window->state().Board.cell(5, 6), ' ');
+    EXPECT_TRUE(moves().isEnabled());
+}
+
+TEST_F(GameWindowTest, TheGameIsReopenedAfterARestart) {
+    window->newGame("ПАРУС", "Анна", "Борис");
+    playRow(0);
+    const game::Position before = position();
+    window.reset();
+    start();
+    ASSERT_TRUE(session().isOpen());
+    EXPECT_EQ(position(), before);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+    EXPECT_EQ(recordRow(0), "1 Анна ПАРУСа 6");
+    EXPECT_EQ(window->state().Board.cell(3, 6), cp1251::fromUtf8("А")[0]);
+    expectScores(6, 0);
+}
+
+TEST_F(GameWindowTest, ADamagedFileShowsTheReadersMessageAndOpensNothing) {
+    const std::string damaged = "#wordgrid-game 1\n#position ...../...../ПАРУС/...../.....\n#played ПАРУС\n1\tКОТ\t9,9\n";
+    dir.write("OLD.TXT", damaged);
+    window->openGame("OLD.TXT");
+    ASSERT_EQ(errors.messages.size(), 1);
+    EXPECT_TRUE(errors.messages[0].startsWith("OLD.TXT:4: ")) << errors.messages[0].toStdString();
+    EXPECT_FALSE(session().isOpen());
+    EXPECT_FALSE(game->isVisible());
+    EXPECT_EQ(dir.read("OLD.TXT"), damaged);
+}
+
+TEST_F(GameWindowTest, TheBoardEditedByHandIsSaidInTheWindowWithANewGameOffered) {
+    window->newGame("ПАРУС", "Анна", "Борис");
+    typeOnBoard(2, 2, "Я");
+    typeOnBoard(2, 3, "Я");
+    EXPECT_TRUE(game->notice()->text().contains("edited by hand"));
+    EXPECT_TRUE(game->fromBoardButton()->isVisible());
+}
+
+}  // namespace

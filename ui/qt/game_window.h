@@ -1,0 +1,123 @@
+#pragma once
+// gridsolve's game window, beside the main window while a game is open: the players and
+// their scores at the top, the legal moves of the player to move in the middle under a
+// filter box, and the record of the turns at the bottom. The window reports what the
+// player does; the main window runs it through the game session.
+
+#include <QAbstractTableModel>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "ui/game_session.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class QTableWidget;
+
+// The moves listed: the marked word, its length and the new letter's cell.
+class MovesModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void setMoves(const GameSession& session);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    struct Row {
+        QString word;
+        int length;
+        QString cell;
+    };
+    std::vector<Row> rows_;
+};
+
+class GameWindow : public QWidget, public GameView {
+    Q_OBJECT
+public:
+    explicit GameWindow(QWidget* mainWindow);
+
+    void gameChanged(const GameSession& session) override;
+    void boardChanged(const GameSession& session) override;
+    // Opens the window beside the main window, or raises it.
+    void present();
+    // A message about the last command, in the window's body.
+    void showMessage(const QString& text);
+
+    QLabel* status() const { return status_; }
+    QLabel* notice() const { return notice_; }
+    QLineEdit* filter() const { return filter_; }
+    QTableView* moves() const { return moves_; }
+    QTableWidget* record() const { return record_; }
+    QPushButton* passButton() const { return pass_; }
+    QPushButton* undoButton() const { return undo_; }
+    QPushButton* redoButton() const { return redo_; }
+    QPushButton* fromBoardButton() const { return fromBoard_; }
+    QPushButton* backButton() const { return back_; }
+    // The session's index of the move in a row of the list as shown (filtered).
+    int moveAt(int shownRow) const;
+
+signals:
+    void moveSelected(int move);
+    void moveActivated(int move);
+    void wordEntered(const QString& word);
+    void passRequested();
+    void undoRequested();
+    void redoRequested();
+    void newGameRequested();
+    void fromBoardRequested();
+    void openRequested();
+    void saveAsRequested();
+    void turnClicked(int turns);
+    void returnRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showStatus(const GameSession& session);
+    void showRecord(const GameSession& session);
+    void showNotice(const GameSession& session);
+    void selectFirstRow();
+    void filterEntered();
+    void remember();
+    // Beside the main window where the screen has room, else below it, never over it.
+    void place();
+
+    QWidget* mainWindow_;
+    QLabel* status_;
+    QLabel* notice_;
+    QLabel* message_;
+    QLineEdit* filter_;
+    MovesModel* model_;
+    QSortFilterProxyModel* proxy_;
+    QTableView* moves_;
+    QTableWidget* record_;
+    QPushButton* pass_;
+    QPushButton* undo_;
+    QPushButton* redo_;
+    QPushButton* fromBoard_;
+    QPushButton* back_;
+    bool placed_ = false;
+};
+
+// What the new-game dialog asks: the start word (or, for a game recorded from the board,
+// the words already played) and the two names.
+struct GameStart {
+    QString words;
+    QString first;
+    QString second;
+};
+
+// The dialog for a new game, or for recording the board as it stands; nothing when cancelled.
+// The Random button takes a five-letter word from the session's dictionary.
+std::optional<GameStart> askGameStart(QWidget* parent, GameSession& session, bool fromBoard);
