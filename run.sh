@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, prepares the default word lists and starts a program.
-#   ./run.sh [gridsolve|octoseek] [options]     (gridsolve when no program is named)
+#   ./run.sh [--extended] [gridsolve|octoseek] [options]     (gridsolve when no program is named)
+# --extended, wherever it stands, adds the extended list of rarer nouns to the word lists;
+# the other options are the program's.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
+
+word_lists=()
+arguments=()
+for argument in "$@"; do
+  if [[ $argument == --extended ]]; then
+    word_lists=(--extended)
+  else
+    arguments+=("$argument")
+  fi
+done
+set -- "${arguments[@]}"
 
 program=gridsolve
 if [[ $# -gt 0 && ( "$1" == gridsolve || "$1" == octoseek ) ]]; then
@@ -13,7 +26,7 @@ fi
 
 ensure_packages
 configure_and_build build
-prepare_word_lists build/play
+prepare_word_lists "${word_lists[@]}" build/play
 
 binary="$PWD/build/apps/$program/$program"
 if [[ ! -x "$binary" ]]; then

@@ -38,23 +38,32 @@ configure_and_build() {
 }
 
 # Makes the two word files in a play folder: the nouns of Debian's Russian hunspell
-# dictionary with the committed corrections in words/. A stamp beside them records the
-# recipe (a checksum of every input) and the files it made, so that files of an older
-# recipe are made again, while files a player has since written there are left alone.
-#   prepare_word_lists DIR [WORDLISTS_TOOL]
+# dictionary with the committed corrections in words/, and with --extended the extended list
+# of rarer nouns too. A stamp beside them records the recipe (the lists applied and a checksum
+# of every input) and the files it made, so that files of another recipe are made again,
+# while files a player has since written there are left alone.
+#   prepare_word_lists [--extended] DIR [WORDLISTS_TOOL]
 prepare_word_lists() {
+  local added=(words/added.txt)
+  if [[ ${1:-} == --extended ]]; then
+    added+=(words/extended.txt)
+    shift
+  fi
   local dir=$1
   local tool=${2:-build/tools/wordlists/wordlists}
   local source=/usr/share/hunspell/ru_RU.dic
   local stamp="$dir/.wordlists-stamp"
   local files=("$dir/MORVIKD6.TXT" "$dir/MORVI6_2.TXT")
+  local list lists=()
+  for list in "${added[@]}"; do lists+=(--add "$list"); done
+  lists+=(--drop words/dropped.txt)
   mkdir -p "$dir"
   if [[ ! -x $tool || ! -f $source ]]; then
     echo "run.sh: cannot prepare the word lists ($source or the wordlists tool is missing)." >&2
     return
   fi
   local recipe
-  recipe="recipe $(cat "$source" words/added.txt words/dropped.txt tools/wordlists/*.h tools/wordlists/*.cpp |
+  recipe="recipe ${lists[*]} $(cat "$source" "${added[@]}" words/dropped.txt tools/wordlists/*.h tools/wordlists/*.cpp |
     sha256sum | cut -d' ' -f1)"
   if [[ -f ${files[0]} && -f ${files[1]} && -f $stamp ]]; then
     local made
@@ -65,6 +74,6 @@ prepare_word_lists() {
     fi
     [[ $(sed -n 1p "$stamp") == "$recipe" ]] && return
   fi
-  "$tool" "$source" "$dir" --add words/added.txt --drop words/dropped.txt || return 1
+  "$tool" "$source" "$dir" "${lists[@]}" || return 1
   printf '%s\nfiles %s\n' "$recipe" "$(cat "${files[@]}" | sha256sum | cut -d' ' -f1)" >"$stamp"
 }

@@ -1,12 +1,17 @@
-// The added and dropped words that ./run.sh applies to the hunspell dictionary's nouns.
+// The added and dropped words that ./run.sh applies to the hunspell dictionary's nouns, and
+// the extended list that ./run.sh --extended adds as well.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 
 #include "platform/cp1251.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_text.h"
+#include "tools/wordlists/command_line.h"
 #include "tools/wordlists/word_list.h"
 
 namespace {
@@ -62,24 +67,92 @@ std::set<std::string> gameWordsOfLines(const std::vector<std::string>& lines) {
     return words;
 }
 
+// A word in two of the lists would be added and dropped, or added twice over.
 TEST(CommittedLists, AreCleanSortedAndDisjoint) {
-    std::vector<std::string> added = checkedList("added.txt"), dropped = checkedList("dropped.txt");
-    EXPECT_FALSE(added.empty());
-    EXPECT_FALSE(dropped.empty());
-    std::vector<std::string> both;
-    std::set_intersection(added.begin(), added.end(), dropped.begin(), dropped.end(), std::back_inserter(both));
-    EXPECT_TRUE(both.empty()) << both.size() << " words in both lists, the first " << both.front();
+    const std::vector<std::string> names = {"added.txt", "dropped.txt", "extended.txt"};
+    std::vector<std::vector<std::string>> lists;
+    for (const auto& name : names) {
+        lists.push_back(checkedList(name));
+        EXPECT_FALSE(lists.back().empty()) << name;
+    }
+    for (std::size_t a = 0; a < lists.size(); ++a) {
+        for (std::size_t b = a + 1; b < lists.size(); ++b) {
+            std::vector<std::string> both;
+            std::set_intersection(lists[a].begin(), lists[a].end(), lists[b].begin(), lists[b].end(),
+                                  std::back_inserter(both));
+            EXPECT_TRUE(both.empty()) << both.size() << " words in " << names[a] << " and " << names[b]
+                                      << ", the first " << (both.empty() ? "" : both.front());
+        }
+    }
 }
 
-// Added words are words the noun flags miss; dropped words are words they give.
+// The extended list holds only words that fit the 5x5 grid.
+TEST(CommittedLists, ExtendedWordsHaveAtMostTwentyFiveLetters) {
+    for (const auto& line : checkedList("extended.txt"))
+        EXPECT_LE(line.size() / 2, 25U) << line;  // two UTF-8 bytes a letter
+}
+
+// Clock times (полвторого: half past one) are no nouns a player names: in no list of
+// words to add, and dropped should the noun flags ever give them.
+TEST(CommittedLists, LeaveOutClockTimes) {
+    const std::vector<std::string> ordinals = {"первого", "второго", "третьего", "четвертого",
+                                               "пятого", "шестого", "седьмого", "восьмого",
+                                               "девятого", "десятого", "одиннадцатого", "двенадцатого"};
+    std::vector<std::string> added = checkedList("added.txt"), extended = checkedList("extended.txt");
+    std::vector<std::string> dropped = checkedList("dropped.txt");
+    std::set<std::string> given;
+    if (fs::exists(kHunspellDictionary)) {
+        std::vector<std::string> words = wordlists::readGameWords(kHunspellDictionary);
+        given.insert(words.begin(), words.end());
+    }
+    for (const auto& ordinal : ordinals) {
+        const std::string word = "пол" + ordinal;
+        EXPECT_FALSE(std::binary_search(added.begin(), added.end(), word)) << word;
+        EXPECT_FALSE(std::binary_search(extended.begin(), extended.end(), word)) << word;
+        if (given.contains(*wordlists::gameWord(word))) {
+            EXPECT_TRUE(std::binary_search(dropped.begin(), dropped.end(), word)) << word;
+        }
+    }
+}
+
+// Added and extended words are words the noun flags miss; dropped words are words they give.
 TEST(CommittedLists, FitTheInstalledHunspellDictionary) {
     if (!fs::exists(kHunspellDictionary)) GTEST_SKIP() << kHunspellDictionary << " is not installed";
     std::vector<std::string> given = wordlists::readGameWords(kHunspellDictionary);
     std::set<std::string> givenSet(given.begin(), given.end());
-    for (const auto& word : gameWordsOfLines(checkedList("added.txt")))
-        EXPECT_FALSE(givenSet.contains(word)) << "added, but the noun flags already give it: " << cp1251::toUtf8(word);
+    for (const char* name : {"added.txt", "extended.txt"}) {
+        for (const auto& word : gameWordsOfLines(checkedList(name)))
+            EXPECT_FALSE(givenSet.contains(word)) << name << ": the noun flags already give " << cp1251::toUtf8(word);
+    }
     for (const auto& word : gameWordsOfLines(checkedList("dropped.txt")))
         EXPECT_TRUE(givenSet.contains(word)) << "dropped, but the noun flags do not give it: " << cp1251::toUtf8(word);
+}
+
+// The number of lines of a word file.
+std::size_t lineCount(const std::string& wordFileBytes) {
+    return static_cast<std::size_t>(std::count(wordFileBytes.begin(), wordFileBytes.end(), '\n'));
+}
+
+// wordlists with the extended list added gives every word of it on top of the default ones.
+TEST(CommittedLists, ExtendedListAddsEachOfItsWords) {
+    TempDir dir;
+    dir.write("ru.dic", "2\nкот/K\nдом/N\n");
+    const std::string added = (kListsDir / "added.txt").string(), dropped = (kListsDir / "dropped.txt").string();
+    const std::string extended = (kListsDir / "extended.txt").string();
+    auto run = [&](std::vector<std::string> lists) {
+        std::vector<std::string> args = {"ru.dic", dir.path().string()};
+        args.insert(args.end(), lists.begin(), lists.end());
+        std::ostringstream out, err;
+        EXPECT_EQ(wordlists::runWordlists(args, out, err), 0) << err.str();
+        return dir.read("MORVIKD6.TXT");
+    };
+    const std::string defaultWords = run({"--add", added, "--drop", dropped});
+    const std::string allWords = run({"--add", added, "--add", extended, "--drop", dropped});
+    const std::vector<std::string> extendedLines = checkedList("extended.txt");
+    EXPECT_EQ(lineCount(allWords), lineCount(defaultWords) + extendedLines.size());
+    const std::string firstExtended = "\n" + *wordlists::gameWord(extendedLines.front()) + "\r\n";
+    EXPECT_EQ(("\n" + defaultWords).find(firstExtended), std::string::npos);
+    EXPECT_NE(("\n" + allWords).find(firstExtended), std::string::npos);
 }
 
 }  // namespace

@@ -1,15 +1,30 @@
 #!/usr/bin/env node
-// Decides, with OpenCorpora's morphology (the az package), which entries of the Russian
-// hunspell dictionary the game's default word list should add or drop, and writes the two
-// lists that ./run.sh passes to wordlists as --add and --drop.
+// Decides, with OpenCorpora's morphology (the az package), which words the game's default
+// word list adds to and drops from the nouns of the Russian hunspell dictionary, and which
+// further nouns the extended list offers. Writes the three lists that ./run.sh passes to
+// wordlists: added.txt and dropped.txt always, extended.txt with ./run.sh --extended.
 //
 //   npm ci && node make_lists.js [--dic PATH] [--out DIR]
 //
-// Added: entries that wordlists does not take, since they carry no noun flag (тире,
-// ателье; but also молоток and ножницы, whose paradigm flag is shared with adjectives),
-// and that the dictionary reads as a common noun in its dictionary form, plural-only
-// nouns included. Dropped: noun-flagged entries that are really inflected forms or no
-// noun at all. Words the dictionary does not know keep hunspell's verdict.
+// Added:
+// - entries that wordlists does not take, since they carry no noun flag (тире, ателье; but
+//   also молоток and ножницы, whose paradigm flag is shared with adjectives), and that the
+//   dictionary reads as a common noun in its dictionary form, plural-only nouns included;
+// - substantivised adjectives (мороженое, столовая, рабочий): OpenCorpora's noun lemmas
+//   declined as adjectives, which hunspell knows only as forms of the adjective;
+// - plural-only nouns that hunspell knows only as plurals of another word (часы of час),
+//   where OpenCorpora marks them plural-only: not when it reads them as nothing else while
+//   hunspell has the singular noun (тапочки of тапочка), since OpenCorpora then merely
+//   lacks the singular;
+// - the everyday nouns of everyday.txt, picked by hand where the rules miss them (флешка,
+//   which neither dictionary has; больной and деньги, which OpenCorpora reads otherwise).
+// The new kinds were reviewed by eye: not_default.txt holds what the review kept out.
+// Dropped: noun-flagged entries that are really inflected forms or no noun at all.
+// Words the dictionary does not know keep hunspell's verdict. Clock times (полвторого),
+// abbreviations without a vowel (квт) and the words of not_nouns.txt are in no list, and
+// dropped when the noun flags give them.
+// Extended: every other common-noun lemma of OpenCorpora of 2 to 25 letters, but not one
+// that is also an infinitive, a predicative or a function word (выть, иже).
 // The lists hold clean words: lower case, е for ё, letters а to я, sorted, one a line.
 'use strict';
 
@@ -19,10 +34,15 @@ const Az = require('az');
 
 const NOUN_FLAGS = /[FGHIJKN]/;          // what wordlists takes from a hunspell .dic
 const PROPER = ['Name', 'Surn', 'Patr', 'Geox', 'Orgn', 'Trad', 'Abbr', 'Init'];
+const MISSPELT = ['Erro', 'Dist'];
 const OBLIQUE = ['datv', 'ablt', 'loct'];
 const OTHER_LEMMA_POS = ['INFN', 'PRED', 'PREP', 'CONJ', 'PRCL', 'NPRO'];
 // Readings that a word can only have when it is not a noun lemma.
 const NOT_NOUN_POS = ['NPRO', 'NUMR', 'ADJF', 'ADVB', 'PREP', 'CONJ', 'PRCL', 'PRED', 'COMP'];
+const MAX_LETTERS = 25;                  // the longest word a 5x5 grid holds
+const ORDINALS = ['первого', 'второго', 'третьего', 'четвертого', 'пятого', 'шестого', 'седьмого',
+  'восьмого', 'девятого', 'десятого', 'одиннадцатого', 'двенадцатого'];
+const CLOCK_TIME = new RegExp(`^пол(${ORDINALS.join('|')})$`);
 
 function parseArgs(argv) {
   const options = { dic: '/usr/share/hunspell/ru_RU.dic', out: path.join(__dirname, '..', '..', 'words') };
@@ -43,6 +63,19 @@ function cleanWord(entry) {
   return /^[а-я]{2,}$/.test(word) ? word : null;
 }
 
+// The words of one of the hand-kept lists beside this script; # starts a comment.
+function readHandList(name) {
+  const file = path.join(__dirname, name);
+  const words = new Set();
+  fs.readFileSync(file, 'utf8').split('\n').forEach((line, n) => {
+    const text = line.replace(/#.*/, '').trim();
+    if (!text) return;
+    if (cleanWord(text) !== text) throw new Error(`${file}: line ${n + 1} is not a clean word: ${text}`);
+    words.add(text);
+  });
+  return words;
+}
+
 // The dictionary's readings of a word form exactly as written (е may stand for ё).
 function readings(word) {
   return Az.Morph(word, { parsers: ['Dictionary'], typos: 0, stutter: 0 })
@@ -50,18 +83,21 @@ function readings(word) {
 }
 
 const has = (tag, grammemes) => grammemes.some((g) => tag[g]);
-// CAse, since the vocative (боже) counts as a kind of nominative among the grammemes.
-const isNominativeNoun = (p) => p.tag.NOUN && p.tag.CAse === 'nomn';
+// CAse, since the vocative (боже) counts as a kind of nominative among the grammemes; it is
+// no dictionary form, though.
+const isNominativeNoun = (p) => p.tag.NOUN && p.tag.CAse === 'nomn' && !p.tag.voct;
 
 // A common noun in its dictionary form: singular nominative, or nominative of a noun
 // that has only a plural (ножницы, сутки).
-const isCommonNounLemma = (p) => isNominativeNoun(p) && !has(p.tag, PROPER) && (p.tag.sing || p.tag.Pltm);
+const isCommonNounLemma = (p) => isNominativeNoun(p) && !has(p.tag, PROPER) && !has(p.tag, MISSPELT) &&
+  (p.tag.sing || p.tag.Pltm);
+const isOtherLemma = (p) => has(p.tag, OTHER_LEMMA_POS);
 
 // Added when the noun is the word's plain reading: not a substantivised adjective or
 // participle (рабочий, золотой, повешенный), nor also an infinitive (выть), a
 // predicative or a function word (ведомо, ага).
 function isAddable(parses) {
-  const otherLemma = (p) => ((p.tag.ADJF || p.tag.PRTF) && p.tag.CAse === 'nomn') || has(p.tag, OTHER_LEMMA_POS);
+  const otherLemma = (p) => ((p.tag.ADJF || p.tag.PRTF) && p.tag.CAse === 'nomn') || isOtherLemma(p);
   return parses.some(isCommonNounLemma) && !parses.some(otherLemma);
 }
 
@@ -75,11 +111,108 @@ function isDroppable(parses) {
   return parses.some(oblique) || parses.every((p) => has(p.tag, NOT_NOUN_POS));
 }
 
-function makeLists(dicText) {
+// Every form of every lower-case entry of a hunspell dictionary (its affix file has only
+// suffixes), as a map from the clean form to the entries that give it.
+function hunspellForms(dicText, affText) {
+  const rules = new Map();
+  for (const line of affText.split('\n')) {
+    const [kind, flag, strip, add, condition] = line.trim().split(/\s+/);
+    if (kind !== 'SFX' || condition === undefined) continue;
+    if (!rules.has(flag)) rules.set(flag, []);
+    rules.get(flag).push({ strip: strip === '0' ? '' : strip, add: add === '0' ? '' : add,
+      condition: new RegExp(`${condition}$`) });
+  }
+  const forms = new Map();
+  const put = (form, entry) => {
+    const word = cleanWord(form);
+    if (!word) return;
+    if (!forms.has(word)) forms.set(word, []);
+    forms.get(word).push(entry);
+  };
+  for (const line of dicText.split('\n').slice(1)) {
+    const text = line.trim().split(/\s/)[0];
+    const slash = text.indexOf('/');
+    const entry = { lemma: slash < 0 ? text : text.slice(0, slash), flags: slash < 0 ? '' : text.slice(slash + 1) };
+    if (!entry.lemma || entry.lemma !== entry.lemma.toLowerCase()) continue;
+    put(entry.lemma, entry);
+    for (const flag of entry.flags) {
+      for (const rule of rules.get(flag) ?? []) {
+        if (rule.condition.test(entry.lemma) && entry.lemma.endsWith(rule.strip))
+          put(entry.lemma.slice(0, entry.lemma.length - rule.strip.length) + rule.add, entry);
+      }
+    }
+  }
+  return forms;
+}
+
+// Every word that is the dictionary form (form 0) of some paradigm of OpenCorpora's
+// dictionary, found by walking the words DAWG that az reads (keys: the word in
+// Windows-1251, a separator byte 1, then the paradigm and form numbers).
+function dictionaryForms(dawg) {
+  const letter = (byte) => (byte === 0xB8 ? 'ё' : String.fromCharCode(0x430 + byte - 0xE0));
+  const words = [];
+  const key = [];
+  const walk = (index) => {
+    for (let label = dawg.guide[index << 1]; label;) {
+      const child = dawg.followByte(label, index);
+      if (child < 0) break;
+      if (label === 1) {
+        if (dawg.iterateAll(child).some(([, form]) => form === 0)) words.push(key.join(''));
+      } else if (label >= 0xE0 || label === 0xB8) {   // а to я and ё: other keys are no clean words
+        key.push(letter(label));
+        walk(child);
+        key.pop();
+      }
+      label = dawg.guide[(child << 1) + 1];
+    }
+  };
+  walk(0);
+  return words;
+}
+
+// OpenCorpora's common-noun lemmas of 2 to 25 letters, as clean words with the readings
+// of the lemma as written.
+function commonNounLemmas(dawg) {
+  const lemmas = new Map();
+  for (const form of dictionaryForms(dawg)) {
+    const word = cleanWord(form);
+    if (!word || word.length > MAX_LETTERS) continue;
+    const parses = readings(form).filter((p) => p.word === form);
+    if (parses.some((p) => p.formIdx === 0 && isCommonNounLemma(p))) lemmas.set(word, [...(lemmas.get(word) ?? []), ...parses]);
+  }
+  return lemmas;
+}
+
+// A noun declined as an adjective: мороженое, мороженого; столовая, столовой.
+function isAdjectival(word, parses) {
+  if (!/(ый|ий|ой|ое|ее|ая|яя|ые|ие)$/.test(word)) return false;
+  return parses.some((p) => {
+    if (!(p.formIdx === 0 && isCommonNounLemma(p))) return false;
+    const genitive = p.inflect({ gent: true });
+    return genitive && /(ого|его|ой|ей|ых|их)$/.test(genitive.word);
+  });
+}
+
+// A plural-only noun in OpenCorpora, but not one that it reads as nothing else while the
+// hunspell dictionary has it as the plural of a noun of the default list.
+function isPluralOnly(word, parses, forms, inDefault) {
+  if (!parses.some((p) => p.formIdx === 0 && isCommonNounLemma(p) && p.tag.Pltm)) return false;
+  const pluralOfSingular = parses.some((p) => isNominativeNoun(p) && p.tag.plur && !p.tag.Pltm);
+  const hunspellSingular = (forms.get(word) ?? []).some((e) => NOUN_FLAGS.test(e.flags) &&
+    cleanWord(e.lemma) !== word && inDefault(cleanWord(e.lemma)));
+  return pluralOfSingular || !hunspellSingular;
+}
+
+function makeLists(dicText, affText, dawg) {
+  const notNouns = readHandList('not_nouns.txt');
+  const notDefault = readHandList('not_default.txt');
+  const everyday = readHandList('everyday.txt');
+  const isNoNoun = (word) => CLOCK_TIME.test(word) || !/[аеиоуыэюя]/.test(word) || notNouns.has(word);
+
+  // The hunspell dictionary's own entries.
   const given = new Map();   // clean word -> are all its flagged entries droppable?
   const addable = new Set();
-  const lines = dicText.split('\n');
-  for (const line of lines.slice(1)) {
+  for (const line of dicText.split('\n').slice(1)) {
     const entry = line.trim().split(/\s/)[0];
     const slash = entry.indexOf('/');
     const lemma = slash < 0 ? entry : entry.slice(0, slash);
@@ -89,26 +222,86 @@ function makeLists(dicText) {
     if (!word) continue;
     const parses = readings(lemma);
     if (NOUN_FLAGS.test(flags)) {
-      given.set(word, (given.get(word) ?? true) && isDroppable(parses));
-    } else if (isAddable(parses)) {
+      given.set(word, (given.get(word) ?? true) && (isDroppable(parses) || isNoNoun(word)));
+    } else if (isAddable(parses) && !isNoNoun(word)) {
       addable.add(word);
     }
   }
-  const added = [...addable].filter((w) => !given.has(w)).sort();
-  const dropped = [...given].filter(([w, droppable]) => droppable && !addable.has(w)).map(([w]) => w).sort();
-  return { added, dropped, total: given.size + added.length - dropped.length };
+  const entries = [...addable].filter((w) => !given.has(w));
+  const dropped = new Set([...given].filter(([w, droppable]) => droppable && !addable.has(w)).map(([w]) => w));
+  const inDefault = (w) => (given.has(w) && !dropped.has(w)) || addable.has(w);
+
+  // OpenCorpora's nouns that hunspell knows only as forms of other words, and the rest.
+  const forms = hunspellForms(dicText, affText);
+  const added = { entries, substantivised: [], pluralOnly: [], everyday: [], reviewed: [] };
+  const extended = [];
+  for (const [word, parses] of commonNounLemmas(dawg)) {
+    if (inDefault(word) || given.has(word) || isNoNoun(word) || parses.some(isOtherLemma)) continue;
+    const kind = !forms.has(word) ? null
+      : isAdjectival(word, parses) ? 'substantivised'
+        : isPluralOnly(word, parses, forms, inDefault) ? 'pluralOnly' : null;
+    if (kind && !notDefault.has(word)) {
+      added[kind].push(word);
+      continue;
+    }
+    if (kind) added.reviewed.push(word);   // what the review kept out is still a noun
+    if (!everyday.has(word)) extended.push(word);
+  }
+  for (const word of everyday) {
+    if (inDefault(word) || given.has(word)) throw new Error(`everyday.txt: ${word} is in the default list already`);
+    added.everyday.push(word);
+  }
+  for (const word of [...notDefault].filter((w) => !added.reviewed.includes(w)))
+    console.warn(`not_default.txt: ${word} is no candidate any more`);
+  const defaultList = new Set([...given.keys()].filter((w) => !dropped.has(w)));
+  for (const words of [added.entries, added.substantivised, added.pluralOnly, added.everyday])
+    words.forEach((w) => defaultList.add(w));
+  return { added, dropped: [...dropped].sort(), extended: extended.sort(), defaultList };
+}
+
+// How much of each section of the hand-made test set the default list gives.
+function reportChecks(defaultList) {
+  let section = null;
+  const counts = new Map();
+  for (const line of fs.readFileSync(path.join(__dirname, 'check_words.txt'), 'utf8').split('\n')) {
+    const heading = /^## (.*): (in|out)$/.exec(line);
+    if (heading) {
+      section = { name: heading[1], wanted: heading[2] === 'in', total: 0, found: 0, wrong: [] };
+      counts.set(section.name, section);
+    } else if (section && line && !line.startsWith('#')) {
+      section.total++;
+      if (defaultList.has(line)) section.found++;
+      if (defaultList.has(line) !== section.wanted) section.wrong.push(line);
+    }
+  }
+  for (const { name, wanted, total, found, wrong } of counts.values()) {
+    console.log(`  ${name}: ${found} of ${total} in the default list (${Math.round((100 * found) / total)}%)` +
+      (wrong.length ? `; ${wanted ? 'missing' : 'present'}: ${wrong.join(' ')}` : ''));
+  }
 }
 
 function main() {
   const options = parseArgs(process.argv.slice(2));
   const dicText = fs.readFileSync(options.dic, 'utf8');
-  Az.Morph.init(path.join(path.dirname(require.resolve('az')), '..', 'dicts'), (err) => {
+  const affText = fs.readFileSync(options.dic.replace(/\.dic$/, '.aff'), 'utf8');
+  const dicts = path.join(path.dirname(require.resolve('az')), '..', 'dicts');
+  Az.Morph.init(dicts, (err) => {
     if (err) throw err;
-    const { added, dropped, total } = makeLists(dicText);
-    fs.mkdirSync(options.out, { recursive: true });
-    fs.writeFileSync(path.join(options.out, 'added.txt'), added.map((w) => w + '\n').join(''));
-    fs.writeFileSync(path.join(options.out, 'dropped.txt'), dropped.map((w) => w + '\n').join(''));
-    console.log(`added ${added.length}, dropped ${dropped.length}, ${total} words in all`);
+    Az.DAWG.load(path.join(dicts, 'words.dawg'), 'words', (dawgErr, dawg) => {
+      if (dawgErr) throw dawgErr;
+      const { added, dropped, extended, defaultList } = makeLists(dicText, affText, dawg);
+      const addedWords = [...added.entries, ...added.substantivised, ...added.pluralOnly, ...added.everyday].sort();
+      fs.mkdirSync(options.out, { recursive: true });
+      const write = (name, words) => fs.writeFileSync(path.join(options.out, name), words.map((w) => w + '\n').join(''));
+      write('added.txt', addedWords);
+      write('dropped.txt', dropped);
+      write('extended.txt', extended);
+      console.log(`added ${addedWords.length}: ${added.entries.length} entries without a noun flag, ` +
+        `${added.substantivised.length} substantivised adjectives, ${added.pluralOnly.length} plural-only nouns, ` +
+        `${added.everyday.length} everyday nouns (${added.reviewed.length} candidates kept out by the review)`);
+      console.log(`dropped ${dropped.length}; ${defaultList.size} words in all; extended ${extended.length} more`);
+      reportChecks(defaultList);
+    });
   });
 }
 
