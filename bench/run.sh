@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 source scripts/common.sh
 
 ensure_packages
-configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_UI=OFF
+configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_UI=OFF -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON
 dirs=()
 prepare_word_lists build/play build-release/tools/wordlists/wordlists
 [[ -f build/play/MORVIKD6.TXT ]] && dirs+=("$PWD/build/play")
@@ -18,5 +18,7 @@ if [[ -f $nouns ]]; then
   [[ -f build/bench-nouns/MORVIKD6.TXT ]] || build-release/tools/wordlists/wordlists "$nouns" build/bench-nouns
   dirs+=("$PWD/build/bench-nouns")
 fi
+# gridsolve itself, for the whole-process benchmark, from the normal build when it is there.
+[[ -x build/apps/gridsolve/gridsolve ]] && export GRIDSOLVE_BINARY="$PWD/build/apps/gridsolve/gridsolve"
 BENCH_WORD_DIRS=$(IFS=:; echo "${dirs[*]}") build-release/bench/engine_bench --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true "$@"
