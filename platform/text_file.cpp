@@ -49,6 +49,10 @@ void TextFile::reset() {
         ::close(fd);
         throw InOutError(InOutError::kAccessDenied, name_, kNotRegular);
     }
+    startReading(fd);
+}
+
+void TextFile::startReading(int fd) {
     fd_ = fd;
     mode_ = Mode::Reading;
     buffer_.resize(kBufferSize);
@@ -71,6 +75,16 @@ void TextFile::close() {
         if (int err = written_.commit(); err != 0) fail(InOutError::codeForErrno(err, InOutError::kWriteError));
     }
     drop();
+}
+
+void TextFile::closeInto(TextFile& reader) {
+    requireWriting();
+    flush();
+    int fd = -1;
+    if (int err = written_.commit(&fd); err != 0) fail(InOutError::codeForErrno(err, InOutError::kWriteError));
+    drop();
+    reader.assign(name_);
+    reader.startReading(fd);
 }
 
 void TextFile::requireReading() const {
