@@ -1,5 +1,6 @@
 #include "tools/wordlists/command_line.h"
 
+#include <new>
 #include <optional>
 
 #include "state/program_settings.h"
@@ -74,18 +75,22 @@ int runWordlists(const std::vector<std::string>& args, std::ostream& out, std::o
         return kUsageError;
     }
     const std::string& source = arguments->positional[0];
+    const std::string& dir = arguments->positional[1];
     try {
         // Every list is read before anything is written, so a bad one leaves DIR as it was.
         std::vector<std::string> words = readGameWords(source);
         if (words.empty()) throw WordListError(source + ": no usable words");
         words = withChanges(std::move(words), wordsOfAll(arguments->added), wordsOfAll(arguments->dropped));
         if (words.empty()) throw WordListError("no words are left after --drop");
-        WrittenCounts counts = writeWordFiles(words, arguments->positional[1]);
+        WrittenCounts counts = writeWordFiles(words, dir);
         out << "wordlists: " << counts.words << " words in " << kDictionaryFile << ", " << counts.eightLetterWords
             << " in " << kEightLetterFile << "\n";
         return 0;
     } catch (const WordListError& e) {
         err << "wordlists: " << e.what() << "\n";
+        return kInputError;
+    } catch (const std::bad_alloc&) {
+        err << "wordlists: not enough memory for the word files of " << dir << "\n";
         return kInputError;
     }
 }
