@@ -1,8 +1,10 @@
 #include "tools/wordlists/command_line.h"
 
+#include <filesystem>
 #include <new>
 #include <optional>
 
+#include "dictionary/word_file_pair.h"
 #include "state/program_settings.h"
 #include "tools/wordlists/word_file_writer.h"
 #include "tools/wordlists/word_list.h"
@@ -77,6 +79,9 @@ int runWordlists(const std::vector<std::string>& args, std::ostream& out, std::o
     const std::string& source = arguments->positional[0];
     const std::string& dir = arguments->positional[1];
     try {
+        // What a killed run left is put in step first, whatever this run then does.
+        std::error_code ec;
+        if (std::filesystem::is_directory(dir, ec)) settleWordFiles(dir);
         // Every list is read before anything is written, so a bad one leaves DIR as it was.
         std::vector<std::string> words = readGameWords(source);
         if (words.empty()) throw WordListError(source + ": no usable words");
