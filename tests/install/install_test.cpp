@@ -150,12 +150,12 @@ TEST_F(InstalledPrograms, AStartKilledAnywhereLeavesTheNextStartAPairAndNoHidden
         std::vector<std::string> argv = {"strace", "-qq", "-o", "/dev/null", "-e", "trace=wait4",
                                          "-e", "inject=wait4:signal=SIGKILL:when=" + std::to_string(n)};
         argv.insert(argv.end(), entry.begin(), entry.end());
-        argv.push_back("--batch");
+        argv.push_back("--version");  // the copies are made before the program starts
         const ProcessResult killed = runProcess(argv);
         if (killed.status == 0) break;
         ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.err;
         ++kills;
-        const ProcessResult next = runEntry("octoseek", {"--batch"});
+        const ProcessResult next = runEntry("octoseek", {"--version"});
         EXPECT_EQ(next.status, 0) << next.err;
         EXPECT_EQ(namesIn(playFolder), (std::vector<std::string>{"MORVI6_2.TXT", "MORVIKD6.TXT"}));
         EXPECT_EQ(readFile(playFolder / "MORVIKD6.TXT"), kInstalledDictionary);
