@@ -110,12 +110,15 @@ void cycle1(State& s) {
 void cycle2(State& s) {
     const int length = s.settings.choosesLength ? s.sweep.pathLength : kEightLetters;
     addReversedPatterns(s, length);
-    if (s.settings.choosesLength && usesPrefilter(s.lengthSetting)) cycle7(s);
+    const bool prefiltered = s.settings.choosesLength && usesPrefilter(s.lengthSetting);
+    if (prefiltered) cycle7(s);
     const bool showsProgress = s.settings.showsMatchingProgress;
     if (showsProgress) s.listLineNo = 0;
 
     CandidateIndex candidates(candidatePatterns(s), length);
-    LengthScan scan(s.wordReader, length);
+    // cycle7 leaves the reader at the start of the words it wrote; by now the work file's
+    // name may hold another program's, so it is not reopened.
+    LengthScan scan(s.wordReader, length, prefiltered ? LengthScan::From::OpenFile : LengthScan::From::Reopened);
     while (auto word = scan.next()) {
         candidates.forEachMatch(*word, [&](int, int p) { recordFoundWord(s, markedWord(*word, p)); });
         if (showsProgress) {

@@ -103,9 +103,7 @@ void cycle7(State& s) {
         if (s.prefilter.matchedLetters >= length - 1) s.prefilter.filterWriter.writeLine(line);
     }
     s.prefilter.filterWriter.writeLine("");
-    s.prefilter.filterWriter.close();
-    s.wordReader.close();
-
-    s.wordReader.assign(filteredFile);
-    s.wordReader.reset();
+    // The words are read back from what was written, not from the name: another program
+    // in the same folder may replace the work file at any moment.
+    s.prefilter.filterWriter.closeInto(s.wordReader);
 }

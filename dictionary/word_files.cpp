@@ -77,9 +77,9 @@ void loadWordFiles(State& s) {
     }
 }
 
-LengthScan::LengthScan(TextFile& reader, int length)
+LengthScan::LengthScan(TextFile& reader, int length, From from)
     : reader_(reader), length_(length > 0 ? static_cast<std::size_t>(length) : 0) {
-    reader_.reset();
+    if (from == From::Reopened) reader_.reset();
 }
 
 std::optional<std::string_view> LengthScan::next() {

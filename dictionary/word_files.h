@@ -25,12 +25,14 @@ using DictionaryBounds = WordFileBounds;
 void loadDictionary(State& s, const DictionaryBounds& bounds = {});
 
 // Reads a word file, ordered by length, for the lines of one length. Construction
-// reopens the reader's bound file from its start. Lengths are bytes as read, untrimmed;
-// shorter lines are passed over and the first longer line ends the scan, since no word
-// of the wanted length can follow it.
+// reopens the reader's bound file from its start, or, with From::OpenFile, reads on in
+// the file the reader has open, which is at its start. Lengths are bytes as read,
+// untrimmed; shorter lines are passed over and the first longer line ends the scan,
+// since no word of the wanted length can follow it.
 class LengthScan {
 public:
-    LengthScan(TextFile& reader, int length);
+    enum class From { Reopened, OpenFile };
+    LengthScan(TextFile& reader, int length, From from = From::Reopened);
 
     // The next line of exactly the length, or nothing once the scan has ended. The view
     // stays valid until the next call.

@@ -1,22 +1,26 @@
 #include "platform/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <optional>
 
 namespace {
 
 constexpr unsigned kNewFileMode = 0644;  // the system's mask of the user applies
 constexpr int kNameAttempts = 100;
-
-std::string folderOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
+constexpr std::string_view kTemporaryMark = ".tmp-";
+// Kept free after NAME in a hidden name, for ".tmp-PID-N": two numbers of ten digits at most.
+constexpr std::size_t kSuffixRoom = kTemporaryMark.size() + 10 + 1 + 10;
 
 // An unnamed file needs /proc to be given a name at the end.
 bool canNameUnnamedFiles() {
@@ -24,10 +28,17 @@ bool canNameUnnamedFiles() {
     return available;
 }
 
+std::string pathOfDescriptor(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
 int closeChecked(int& fd) {
     int err = ::close(fd) == 0 ? 0 : errno;
     fd = -1;
     return err;
+}
+
+void closeQuietly(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
 }
 
 void syncFolder(const std::string& folder) {
@@ -37,20 +48,96 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+std::size_t longestNameIn(const std::string& folder) {
+    long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : std::size_t{NAME_MAX};
+}
+
+// What every hidden name of target starts with, its folder included: "DIR/.NAME.tmp-".
+// NAME is cut, at the start of a UTF-8 character, where the whole name would not fit.
+std::string hiddenStem(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::size_t longest = longestNameIn(folderOf(target));
+    const std::size_t room = longest > 1 + kSuffixRoom ? longest - 1 - kSuffixRoom : 1;
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    return folder + "." + name + std::string(kTemporaryMark);
+}
+
+// The process named by the rest of a hidden name, "PID-N"; nothing for any other text.
+std::optional<pid_t> ownerOf(std::string_view rest) {
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+    auto digitsOnly = [](std::string_view s) { return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+    if (!digitsOnly(rest.substr(0, dash)) || !digitsOnly(rest.substr(dash + 1))) return std::nullopt;
+    long long pid = 0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (ec != std::errc() || pid <= 0 || pid > INT_MAX) return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+bool processEnded(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Every program locks its temporary file while it has it: a file locked now is still in
+// use, perhaps by a program whose process numbers this one cannot see.
+bool heldByAProgram(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return true;  // gone, or not such a file
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno != EACCES;  // a file this user may not read goes by its process alone
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
 }  // namespace
+
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 std::string hiddenNameBeside(const std::string& target) {
     static std::atomic<unsigned> counter{0};
-    std::size_t slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return hiddenStem(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+std::vector<std::string> leftTemporariesOf(const std::string& target) {
+    std::vector<std::string> left;
+    const std::string stem = hiddenStem(target);
+    const std::size_t slash = stem.rfind('/');
+    const std::string folderPart = slash == std::string::npos ? std::string() : stem.substr(0, slash + 1);
+    const std::string_view namePart = std::string_view(stem).substr(folderPart.size());
+    DIR* dir = ::opendir(folderOf(target).c_str());
+    if (dir == nullptr) return left;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (!name.starts_with(namePart)) continue;
+        const std::optional<pid_t> owner = ownerOf(name.substr(namePart.size()));
+        if (!owner || !processEnded(*owner)) continue;
+        std::string path = folderPart + std::string(name);
+        if (!heldByAProgram(path)) left.push_back(std::move(path));
+    }
+    ::closedir(dir);
+    std::sort(left.begin(), left.end());
+    return left;
+}
+
+void removeLeftTemporaries(const std::string& target) {
+    for (const std::string& path : leftTemporariesOf(target)) ::unlink(path.c_str());
 }
 
 int AtomicFile::open(const std::string& target, Durability durability) {
     discard();
     target_ = target;
     durable_ = durability == Durability::Durable;
+    folderRefused_ = false;
     struct stat old {};
     bool replacesFile = false;
     if (::lstat(target.c_str(), &old) == 0) {
@@ -62,25 +149,31 @@ int AtomicFile::open(const std::string& target, Durability durability) {
     } else if (errno != ENOENT) {
         return errno;
     }
+    // What a killed save of this file left goes now, so it never piles up.
+    removeLeftTemporaries(target);
     const std::string folder = folderOf(target);
     int err = 0;
     if (canNameUnnamedFiles()) {
-        fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
-        anonymous_ = fd_ >= 0;
+        fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kNewFileMode);
         if (fd_ < 0) err = errno;
     }
     // File systems without unnamed files say so in several ways; a named file serves then.
-    if (fd_ < 0 && (err == 0 || err == EOPNOTSUPP || err == EISDIR || err == EINVAL)) err = openNamed(target, kNewFileMode);
-    if (fd_ < 0) return err != 0 ? err : EIO;
+    if (fd_ < 0 && (err == 0 || err == EOPNOTSUPP || err == EISDIR || err == EINVAL)) err = openNamed(kNewFileMode);
+    if (fd_ < 0) {
+        folderRefused_ = err == EACCES || err == EPERM || err == EROFS;
+        return err != 0 ? err : EIO;
+    }
+    // Marks the file as this program's while it is a temporary file; see heldByAProgram.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
     // A replaced file keeps its permissions.
     if (replacesFile && ::fchmod(fd_, old.st_mode & 07777) != 0) return fail(errno);
     return 0;
 }
 
-int AtomicFile::openNamed(const std::string& target, unsigned mode) {
+int AtomicFile::openNamed(unsigned mode) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::string name = hiddenNameBeside(target);
-        fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        std::string name = hiddenNameBeside(target_);
+        fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ >= 0) {
             staged_ = std::move(name);
             return 0;
@@ -105,47 +198,78 @@ int AtomicFile::write(std::string_view bytes) {
 }
 
 int AtomicFile::finish() {
-    if (fd_ < 0) return staged_.empty() ? EBADF : 0;
+    if (fd_ < 0) return held_ >= 0 ? 0 : EBADF;
     if (durable_ && ::fsync(fd_) != 0) return fail(errno);
-    if (anonymous_) {
-        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-        int err = EEXIST;
-        for (int attempt = 0; attempt < kNameAttempts && err == EEXIST; ++attempt) {
-            std::string name = hiddenNameBeside(target_);
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                staged_ = std::move(name);
-                err = 0;
-            } else {
-                err = errno;
-            }
-        }
-        if (err != 0) return fail(err);
-    }
+    // A second descriptor keeps the file (and its lock) once the writing one is closed,
+    // whose close reports a failed write on some file systems.
+    held_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (held_ < 0) return fail(errno);
     if (int err = closeChecked(fd_); err != 0) return fail(err);
     return 0;
 }
 
-int AtomicFile::replaceTarget() {
-    if (fd_ >= 0 || staged_.empty()) return EBADF;
+int AtomicFile::nameNow() {
+    if (fd_ >= 0 || held_ < 0) return EBADF;
+    if (!staged_.empty()) return 0;
+    const std::string self = pathOfDescriptor(held_);
+    int err = EEXIST;
+    for (int attempt = 0; attempt < kNameAttempts && err == EEXIST; ++attempt) {
+        std::string name = hiddenNameBeside(target_);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            staged_ = std::move(name);
+            err = 0;
+        } else {
+            err = errno;
+        }
+    }
+    return err;
+}
+
+int AtomicFile::place() {
+    if (fd_ >= 0 || held_ < 0) return EBADF;
+    if (staged_.empty()) {
+        // Nothing under the target's name: the file takes it at once and has no other.
+        if (::linkat(AT_FDCWD, pathOfDescriptor(held_).c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            if (durable_) syncFolder(folderOf(target_));
+            return 0;
+        }
+        if (errno != EEXIST) return errno;
+        if (int err = nameNow(); err != 0) return err;
+    }
     if (::rename(staged_.c_str(), target_.c_str()) != 0) return errno;
     staged_.clear();
     if (durable_) syncFolder(folderOf(target_));
     return 0;
 }
 
-int AtomicFile::commit() {
+int AtomicFile::replaceTarget() {
+    int err = place();
+    if (err == 0) closeQuietly(held_);
+    return err;
+}
+
+int AtomicFile::commit(int* readBack) {
     int err = finish();
-    if (err == 0) err = replaceTarget();
-    if (err != 0) discard();
+    if (err == 0) err = place();
+    if (err == 0 && readBack != nullptr) {
+        if (::lseek(held_, 0, SEEK_SET) != 0) {
+            err = errno;
+        } else {
+            ::flock(held_, LOCK_UN);
+            *readBack = held_;
+            held_ = -1;
+        }
+    }
+    discard();  // once in place, nothing is left to remove
     return err;
 }
 
 void AtomicFile::discard() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    anonymous_ = false;
+    closeQuietly(fd_);
+    // The name goes while the file is still locked, so no one else takes it for left over.
     if (!staged_.empty()) ::unlink(staged_.c_str());
     staged_.clear();
+    closeQuietly(held_);
 }
 
 int AtomicFile::fail(int err) {

@@ -3,13 +3,19 @@
 // in the target's folder, and the rename that puts it in place replaces whatever stood
 // under the name (a symlink included, which is never written through). Until then the
 // old file stays as it was, and a failure or a discarded file leaves nothing behind.
-// Where the system allows, the temporary file has no name until the very end, so a
-// program killed while writing leaves no trace either.
+//
+// Where the system allows, the temporary file has no name while it is written: it is
+// linked straight to the target's name when nothing stands there, and otherwise gets a
+// hidden name beside the target just before the rename. A program killed in that moment
+// leaves the hidden name behind; the next save of the same target removes it, once the
+// process that made it has ended. Where the system has no unnamed files, the temporary
+// file has its hidden name from the start, and is removed the same way.
 //
 // The calls return 0 or the system's errno for the failure.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class AtomicFile {
 public:
@@ -28,27 +34,49 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     int write(std::string_view bytes);
 
-    // Closes the temporary file under a hidden name beside the target, ready to replace it.
+    // Completes the temporary file, ready to replace the target: flushed to the disk when
+    // durable, and closed for writing.
     int finish();
-    // Renames the finished file over the target.
+    // Gives the finished file its hidden name beside the target now rather than at the
+    // last moment, so that a program killed before replaceTarget leaves it to be found.
+    int nameNow();
+    // Puts the finished file in place of the target.
     int replaceTarget();
-    // finish and replaceTarget; on failure the file is discarded.
-    int commit();
+    // finish and replaceTarget; on failure the file is discarded. With readBack, hands
+    // over a descriptor (closed by the caller) that reads the new file from its start:
+    // the bytes written here, even should another program replace the target meanwhile.
+    int commit(int* readBack = nullptr);
     // Drops the temporary file; the target is untouched.
     void discard();
 
     const std::string& target() const { return target_; }
+    // After a failed open: whether it was the target's folder that refused a new file,
+    // rather than the target itself.
+    bool folderRefused() const { return folderRefused_; }
 
 private:
-    int openNamed(const std::string& folder, unsigned mode);
+    int openNamed(unsigned mode);
+    int place();  // replaceTarget, keeping the file open
     int fail(int err);
 
     std::string target_;
-    std::string staged_;  // the temporary file's name, once it has one
-    int fd_ = -1;
-    bool anonymous_ = false;
+    std::string staged_;  // the temporary file's hidden name, once it has one
+    int fd_ = -1;         // the temporary file, open for writing until finished
+    int held_ = -1;       // the temporary file from its start until it replaces the target
     bool durable_ = false;
+    bool folderRefused_ = false;
 };
 
-// A fresh hidden name beside target for a temporary file: ".NAME.tmp-PID-N".
+// The folder part of a path: "." for a bare name.
+std::string folderOf(const std::string& path);
+
+// A fresh hidden name beside target for a temporary file: ".NAME.tmp-PID-N", with NAME
+// cut short where the whole would be longer than the file system allows for a name.
 std::string hiddenNameBeside(const std::string& target);
+
+// The hidden temporary names beside target left by programs that ended before they
+// could rename or remove them: the process named in them has ended and no program holds
+// the file open as its temporary file. Paths as target is given.
+std::vector<std::string> leftTemporariesOf(const std::string& target);
+// Removes those names.
+void removeLeftTemporaries(const std::string& target);

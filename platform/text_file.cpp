@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -12,6 +14,13 @@ constexpr std::size_t kBufferSize = 1 << 16;
 constexpr const char* kNotRegular = "not a regular file";
 
 bool isRegularFile(const struct stat& info) { return S_ISREG(info.st_mode); }
+
+// The folder a file name lies in, as the user knows it: its full path where it can be found.
+std::string shownFolderOf(const std::string& name) {
+    const std::string folder = folderOf(name);
+    char resolved[PATH_MAX];
+    return ::realpath(folder.c_str(), resolved) != nullptr ? std::string(resolved) : folder;
+}
 }  // namespace
 
 TextFile::~TextFile() { drop(); }
@@ -49,6 +58,10 @@ void TextFile::reset() {
         ::close(fd);
         throw InOutError(InOutError::kAccessDenied, name_, kNotRegular);
     }
+    startReading(fd);
+}
+
+void TextFile::startReading(int fd) {
     fd_ = fd;
     mode_ = Mode::Reading;
     buffer_.resize(kBufferSize);
@@ -58,7 +71,15 @@ void TextFile::reset() {
 
 void TextFile::rewrite(AtomicFile::Durability durability) {
     drop();
-    if (int err = written_.open(name_, durability); err != 0) fail(InOutError::codeForErrno(err, InOutError::kAccessDenied));
+    if (int err = written_.open(name_, durability); err != 0) {
+        const int code = InOutError::codeForErrno(err, InOutError::kAccessDenied);
+        // The file itself may be the user's to write: the message says where the fault lies.
+        if (written_.folderRefused()) {
+            drop();
+            throw InOutError(code, name_, "the folder " + shownFolderOf(name_) + " is not writable");
+        }
+        fail(code);
+    }
     mode_ = Mode::Writing;
     buffer_.resize(kBufferSize);
     begin_ = end_ = 0;
@@ -71,6 +92,16 @@ void TextFile::close() {
         if (int err = written_.commit(); err != 0) fail(InOutError::codeForErrno(err, InOutError::kWriteError));
     }
     drop();
+}
+
+void TextFile::closeInto(TextFile& reader) {
+    requireWriting();
+    flush();
+    int fd = -1;
+    if (int err = written_.commit(&fd); err != 0) fail(InOutError::codeForErrno(err, InOutError::kWriteError));
+    drop();
+    reader.assign(name_);
+    reader.startReading(fd);
 }
 
 void TextFile::requireReading() const {

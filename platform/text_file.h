@@ -40,6 +40,11 @@ public:
     // Error 103 when the file is not open. A file being written replaces the earlier one
     // now, or raises the error that kept it from doing so.
     void close();
+    // Closes the file being written as close() does, and leaves reader open for reading
+    // it from its start (reader's own file is closed first, without a check). The reader
+    // reads the bytes written here even should another program replace the file under
+    // its name in the meantime.
+    void closeInto(TextFile& reader);
 
     bool isOpen() const { return mode_ != Mode::Closed; }
     bool eof();  // true when no character is left to read; error 103/104 when not open for reading
@@ -62,6 +67,7 @@ private:
     [[noreturn]] void fail(int code);  // drops the file and raises the error
     void requireReading() const;
     void requireWriting() const;
+    void startReading(int fd);
 
     std::string name_;
     Mode mode_ = Mode::Closed;

@@ -8,6 +8,7 @@ REQUIRED_PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   hunspell-ru
   xvfb xdotool x11-utils
+  strace
 )
 
 ensure_packages() {

@@ -13,6 +13,8 @@ namespace VirtualKey {
 constexpr int Back = 8, Return = 13, Escape = 27, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40;
 constexpr int Digit0 = 48, Digit2 = 50, Digit8 = 56;
 constexpr int Numpad0 = 96;  // keypad digits 96 to 105 are not the main-row digits
+constexpr int NumpadAdd = 107, NumpadSubtract = 109;
+constexpr int Plus = 187, Minus = 189;  // the main block's = + and - _ keys
 }  // namespace VirtualKey
 
 // gridsolve's word-length setting after the board has been handed over (" 0>8 ").

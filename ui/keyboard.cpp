@@ -12,6 +12,24 @@ bool isLengthKey(int key) {
     return key == VirtualKey::Digit0 || (key >= VirtualKey::Digit2 && key <= VirtualKey::Digit8);
 }
 
+// octoseek's keys for its three searches, as its hint line names them and in the order
+// of its buttons: 8 the sweep, + the generated paths, minus the word tracer.
+void (*octoseekSearchOf(const State& s, int key))(State&) {
+    switch (key) {
+        case VirtualKey::Digit8:
+        case VirtualKey::Numpad0 + 8:
+            return s.searches.sweep;
+        case VirtualKey::Plus:
+        case VirtualKey::NumpadAdd:
+            return s.searches.generatedPaths;
+        case VirtualKey::Minus:
+        case VirtualKey::NumpadSubtract:
+            return s.searches.wordTracer;
+        default:
+            return nullptr;
+    }
+}
+
 // One step along a row or column of the playable cells 2 to 6, wrapping at the edges.
 int stepWrapped(int position, int step) {
     position += step;
@@ -37,6 +55,14 @@ void FormKeyDown(State& s, int key) {
         }
         vidw2(s);
         return;
+    }
+    if (s.settings.layout == FormLayout::SearchButtons) {
+        // As with its button, the cursor mark stays off while the search runs.
+        if (auto search = octoseekSearchOf(s, key)) {
+            search(s);
+            drawCursorCell(s, CellStyle::Cursor);
+            return;
+        }
     }
 
     switch (key) {

@@ -91,6 +91,24 @@ TEST(Cycle7, LeavesTheReaderOpenAtTheStartOfTheFilteredFile) {
     EXPECT_FALSE(form->state.prefilter.filterWriter.isOpen());
 }
 
+// Two programs in one folder write the same work file: the words read are this one's,
+// whatever the other writes there in the meantime.
+TEST(Cycle7, ReadsItsOwnWordsWhenAnotherProgramReplacesTheFilteredFile) {
+    TempDir dir;
+    dir.write("MORVIKD6.TXT", crlfLines({KOT, KIT}));
+    auto form = makeGridsolve();
+    setPlayable(form->state, kBoardKOT);
+    form->state.lengthSetting = 3;
+    cycle7(form->state);
+    dir.write("other.txt", crlfLines({DOM, ""}));
+    std::filesystem::rename(dir.path() / "other.txt", dir.path() / kFilteredGridsolve);
+    TextFile& reader = form->state.wordReader;
+    EXPECT_EQ(reader.readLine(), KOT);
+    EXPECT_EQ(reader.readLine(), KIT);
+    EXPECT_EQ(reader.readLine(), "");
+    EXPECT_TRUE(reader.eof());
+}
+
 TEST(Cycle7, ReplacesTheEarlierFilteredFileWhole) {
     TempDir dir;
     dir.write(kFilteredGridsolve, std::string(100000, 'x'));

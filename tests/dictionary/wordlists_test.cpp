@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "platform/cp1251.h"
+#include "platform/text_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_text.h"
 #include "tests/support/unprivileged.h"
@@ -130,6 +134,49 @@ TEST(Wordlists, DropsEntriesLongerThanAnyWord) {
     ASSERT_EQ(wordlists({"words.txt", dir.path().string()}).status, 0);
     EXPECT_EQ(dir.read("MORVIKD6.TXT"), crlfLines({longest}));
 }
+
+// Lines are read as the programs read them: up to a mebibyte, the rest passed over.
+TEST(Wordlists, ALineOfAnyLengthIsPassedOverAndTheNextOneRead) {
+    TempDir dir;
+    // A very long line of Cyrillic letters, so that the longest kept part ends inside one.
+    std::string longLine;
+    while (longLine.size() < 3 * TextFile::kMaxLineLength + 1) longLine += "я";
+    dir.write("words.txt", "кот\n" + longLine + "\nдом\n" + std::string(TextFile::kMaxLineLength + 1, '\xFF') + "\nкит");
+    CommandRun run = wordlists({"words.txt", dir.path().string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), wordFile({"ДОМ", "КИТ", "КОТ"}));
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Words that do not fit in memory end the run with a message naming the list, and leave
+// the folder as it was. The memory is bounded in a child process.
+TEST(Wordlists, RunningOutOfMemoryGetsAMessageNamingTheList) {
+    TempDir dir;
+    dir.write("MORVIKD6.TXT", "OLD");
+    {
+        std::ofstream words(dir.path() / "words.txt", std::ios::binary);
+        for (int i = 0; i < 3'000'000; ++i) words << "кот\n";
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        std::ifstream statm("/proc/self/statm");
+        std::size_t pages = 0;
+        statm >> pages;
+        limit.rlim_cur = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + (std::size_t{48} << 20);
+        setrlimit(RLIMIT_AS, &limit);
+        CommandRun run = wordlists({"words.txt", dir.path().string()});
+        const bool named = run.err.find("words.txt: not enough memory") != std::string::npos;
+        _exit(run.status == 1 && named ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), "OLD");
+    EXPECT_FALSE(dir.exists("MORVI6_2.TXT"));
+}
+#endif
 
 TEST(Wordlists, UnwritableFolderGetsAMessage) {
     TempDir dir;

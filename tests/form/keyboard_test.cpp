@@ -146,7 +146,11 @@ TEST_F(KeyboardTest, OtherDigitsAndOctoseekDigitsChangeNothing) {
     std::vector<std::pair<std::unique_ptr<TestForm>, int>> presses;
     for (int key : {49, 57}) presses.emplace_back(makeGridsolve(), key);
     for (int key = VirtualKey::Numpad0; key <= VirtualKey::Numpad0 + 9; ++key) presses.emplace_back(makeGridsolve(), key);
-    for (int key = VirtualKey::Digit0; key <= VirtualKey::Digit8; ++key) presses.emplace_back(makeOctoseek(), key);
+    // octoseek's search keys are nothing to gridsolve.
+    for (int key : {VirtualKey::Plus, VirtualKey::Minus, VirtualKey::NumpadAdd, VirtualKey::NumpadSubtract})
+        presses.emplace_back(makeGridsolve(), key);
+    for (int key = VirtualKey::Digit0; key < VirtualKey::Digit8; ++key) presses.emplace_back(makeOctoseek(), key);
+    for (int key : {VirtualKey::Numpad0, VirtualKey::Numpad0 + 7, VirtualKey::Numpad0 + 9}) presses.emplace_back(makeOctoseek(), key);
     presses.emplace_back(makeOctoseek(), VirtualKey::Space);
     for (auto& [form, key] : presses) {
         SCOPED_TRACE(std::string(form->state.settings.title) + " key " + std::to_string(key));
@@ -156,6 +160,35 @@ TEST_F(KeyboardTest, OtherDigitsAndOctoseekDigitsChangeNothing) {
         EXPECT_EQ(form->canvas.ops().size(), 2u) << "only the cursor cell is redrawn";
     }
     EXPECT_TRUE(SearchRecorder::calls().empty());
+    EXPECT_FALSE(dir.exists(std::string(kBoardFile)));
+}
+
+// The keys octoseek's hint line names start its searches, as its buttons 8, + and minus
+// do: the cursor mark is off while the search runs and back on the cursor cell after it.
+TEST_F(KeyboardTest, OctoseeksSearchKeysStartItsThreeSearches) {
+    const struct {
+        const char* name;
+        int key;
+        const char* search;
+    } cases[] = {
+        {"8", VirtualKey::Digit8, "start"},
+        {"keypad 8", VirtualKey::Numpad0 + 8, "start"},
+        {"+ (the = key)", VirtualKey::Plus, "nnproc"},
+        {"keypad +", VirtualKey::NumpadAdd, "nnproc"},
+        {"-", VirtualKey::Minus, "minus8"},
+        {"keypad -", VirtualKey::NumpadSubtract, "minus8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SearchRecorder::calls().clear();
+        auto form = makeOctoseek();
+        FormKeyDown(form->state, c.key);
+        ASSERT_EQ(SearchRecorder::names(), std::vector<std::string>{c.search});
+        EXPECT_EQ(SearchRecorder::calls()[0].opsBefore, 1u) << "the cursor mark is off during the search";
+        const auto texts = textOps(form->canvas);
+        ASSERT_EQ(texts.size(), 2u);
+        expectTextOp(*texts[1], {14, 9, " ", kCursorCell}, "the cursor mark back on");
+    }
     EXPECT_FALSE(dir.exists(std::string(kBoardFile)));
 }
 

@@ -16,14 +16,19 @@
 
 namespace {
 
-std::vector<std::string> readAll(const std::string& name) {
-    TextFile file;
-    file.assign(name);
-    file.reset();
+// The lines left to read in an open file, which is closed then.
+std::vector<std::string> readLines(TextFile& file) {
     std::vector<std::string> lines;
     while (!file.eof()) lines.emplace_back(file.readLine());
     file.close();
     return lines;
+}
+
+std::vector<std::string> readAll(const std::string& name) {
+    TextFile file;
+    file.assign(name);
+    file.reset();
+    return readLines(file);
 }
 
 TEST(TextFile, ReadsEveryKindOfLineEnd) {
@@ -86,6 +91,28 @@ TEST(TextFile, WritesCrLfAndReplacesAnEarlierFile) {
     file.reset();  // the name stays bound after closing
     EXPECT_EQ(file.readLine(), "one");
     file.close();
+}
+
+// A work file is read back from what was written: another program in the folder may
+// replace it under its name between the writing and the reading.
+TEST(TextFile, ClosingIntoAReaderReadsWhatWasWrittenWhateverReplacesIt) {
+    TempDir dir;
+    dir.write("source.txt", "source\r\n");
+    TextFile writer, reader;
+    reader.assign("source.txt");
+    reader.reset();
+    writer.assign("work.txt");
+    writer.rewrite();
+    writer.writeLine("mine");
+    writer.closeInto(reader);
+    EXPECT_FALSE(writer.isOpen());
+    EXPECT_EQ(dir.read("work.txt"), "mine\r\n");
+
+    dir.write("theirs.txt", "theirs\r\n");
+    std::filesystem::rename(dir.path() / "theirs.txt", dir.path() / "work.txt");
+    EXPECT_EQ(reader.name(), "work.txt");
+    EXPECT_EQ(readLines(reader), std::vector<std::string>{"mine"});
+    EXPECT_EQ(dir.read("work.txt"), "theirs\r\n");
 }
 
 TEST(TextFile, FailuresRaiseTheRunTimeCodes) {

@@ -33,6 +33,11 @@ TEST(KeyTranslation, KeysBecomeVirtualKeyCodesAndWindows1251Characters) {
         {"Latin r", Qt::Key_R, Qt::NoModifier, "r", 'R', "r"},
         {"Latin Q", Qt::Key_Q, Qt::ShiftModifier, "Q", 'Q', "Q"},
         {"[", Qt::Key_BracketLeft, Qt::NoModifier, "[", 219, "["},
+        {"-", Qt::Key_Minus, Qt::NoModifier, "-", 189, "-"},
+        {"Shift+= on a Latin layout", Qt::Key_Plus, Qt::ShiftModifier, "+", 187, "+"},
+        {"Shift+- on a Latin layout", Qt::Key_Underscore, Qt::ShiftModifier, "_", 189, "_"},
+        {"keypad +", Qt::Key_Plus, Qt::KeypadModifier, "+", 107, "+"},
+        {"keypad -", Qt::Key_Minus, Qt::KeypadModifier, "-", 109, "-"},
         // Spelled as bytes: win() goes through the very encoder the translation uses.
         {"Cyrillic к on the R key", 0x041A, Qt::NoModifier, "к", 'R', "\xEA"},
         {"Cyrillic Й on the Q key", 0x0419, Qt::ShiftModifier, "Й", 'Q', "\xC9"},

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <type_traits>
@@ -115,6 +116,31 @@ TEST(BoardFile, ReadOnlyDirectoryRaisesAccessDenied) {
     std::filesystem::permissions(dir.path(), perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
     EXPECT_EQ(runUnprivileged([] { return inOutErrorCode([] { reshet(makeGridsolve()->state); }); }), 5);
     EXPECT_FALSE(dir.exists("MORVI6_1.TXT"));
+}
+
+// The player's own board file, in a folder they cannot write: the message names the
+// folder, since the file itself could be written.
+TEST(BoardFile, AFolderThatCannotBeWrittenIsNamedInTheMessage) {
+    TempDir dir;
+    dir.write("MORVI6_1.TXT", "old\r\n");
+    if (geteuid() == 0) {  // the body runs as nobody then
+        ASSERT_EQ(chown("MORVI6_1.TXT", 65534, 65534), 0);
+    }
+    using std::filesystem::perms;
+    std::filesystem::permissions(dir.path(), perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
+    const std::string expected = "File access denied: MORVI6_1.TXT (the folder " +
+                                 std::filesystem::canonical(dir.path()).string() + " is not writable)";
+    // 1: the message expected; 2: no error; 3: another message.
+    EXPECT_EQ(runUnprivileged([&expected] {
+                  try {
+                      reshet(makeGridsolve()->state);
+                  } catch (const InOutError& e) {
+                      return e.what() == expected && e.code() == InOutError::kAccessDenied ? 1 : 3;
+                  }
+                  return 2;
+              }),
+              1);
+    EXPECT_EQ(dir.read("MORVI6_1.TXT"), "old\r\n");
 }
 
 }  // namespace

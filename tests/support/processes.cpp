@@ -97,6 +97,18 @@ std::optional<std::string> runForOutput(const std::vector<std::string>& argv) {
     return result.out;
 }
 
+bool straceWorks() {
+    static const bool works = runProcess({"strace", "-qq", "-o", "/dev/null", "true"}).status == 0;
+    return works;
+}
+
+pid_t endedProcessId() {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
 // Xvfb chooses a free display itself and writes its number to the pipe it is given.
 XServer::XServer() {
     int numberPipe[2];

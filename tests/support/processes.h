@@ -38,6 +38,12 @@ ProcessResult runProcess(const std::vector<std::string>& argv);
 // What a program printed on standard output, or nothing when it failed or was not found.
 std::optional<std::string> runForOutput(const std::vector<std::string>& argv);
 
+// Whether strace can trace programs here (it may be missing, or tracing not allowed).
+bool straceWorks();
+
+// The number of a process that has ended: one this program started and has reaped.
+pid_t endedProcessId();
+
 // An Xvfb server on a display number that no other server uses, for the life of the object.
 class XServer {
 public:

@@ -1,7 +1,10 @@
 #include "tools/wordlists/command_line.h"
 
+#include <filesystem>
+#include <new>
 #include <optional>
 
+#include "dictionary/word_file_pair.h"
 #include "state/program_settings.h"
 #include "tools/wordlists/word_file_writer.h"
 #include "tools/wordlists/word_list.h"
@@ -74,18 +77,25 @@ int runWordlists(const std::vector<std::string>& args, std::ostream& out, std::o
         return kUsageError;
     }
     const std::string& source = arguments->positional[0];
+    const std::string& dir = arguments->positional[1];
     try {
+        // What a killed run left is put in step first, whatever this run then does.
+        std::error_code ec;
+        if (std::filesystem::is_directory(dir, ec)) settleWordFiles(dir);
         // Every list is read before anything is written, so a bad one leaves DIR as it was.
         std::vector<std::string> words = readGameWords(source);
         if (words.empty()) throw WordListError(source + ": no usable words");
         words = withChanges(std::move(words), wordsOfAll(arguments->added), wordsOfAll(arguments->dropped));
         if (words.empty()) throw WordListError("no words are left after --drop");
-        WrittenCounts counts = writeWordFiles(words, arguments->positional[1]);
+        WrittenCounts counts = writeWordFiles(words, dir);
         out << "wordlists: " << counts.words << " words in " << kDictionaryFile << ", " << counts.eightLetterWords
             << " in " << kEightLetterFile << "\n";
         return 0;
     } catch (const WordListError& e) {
         err << "wordlists: " << e.what() << "\n";
+        return kInputError;
+    } catch (const std::bad_alloc&) {
+        err << "wordlists: not enough memory for the word files of " << dir << "\n";
         return kInputError;
     }
 }

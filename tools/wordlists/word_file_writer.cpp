@@ -80,6 +80,9 @@ WrittenCounts writeWordFiles(const std::vector<std::string>& words, const std::f
     AtomicFile dictionary, eightLetter;
     stage(dictionary, dictionaryPath, dictionaryText);
     stage(eightLetter, eightLetterPath, eightLetterText);
+    // Named before the dictionary is replaced: killed in between, this run leaves the
+    // eight-letter file that settleWordFiles puts in place beside the new dictionary.
+    if (int err = eightLetter.nameNow(); err != 0) fail("cannot write " + eightLetterPath.string(), err);
     Backup earlierDictionary(dictionaryPath);
     if (int err = dictionary.replaceTarget(); err != 0) fail("cannot replace " + dictionaryPath.string(), err);
     if (int err = eightLetter.replaceTarget(); err != 0) {

@@ -1,13 +1,11 @@
 #include "tools/wordlists/word_list.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <new>
 #include <system_error>
 
 #include "platform/cp1251.h"
+#include "platform/text_file.h"
 
 namespace wordlists {
 namespace {
@@ -90,31 +88,54 @@ std::optional<std::string> gameWord(std::string_view utf8Entry) {
     return word;
 }
 
-std::vector<std::string> gameWordsOf(std::string_view utf8Text, const std::string& sourceName) {
-    if (utf8Text.starts_with(kByteOrderMark)) utf8Text.remove_prefix(kByteOrderMark.size());
-    std::vector<std::string_view> lines = splitLines(utf8Text);
-    for (std::size_t n = 0; n < lines.size(); ++n)
-        if (!cp1251::decodeUtf8(lines[n])) throw WordListError(sourceName + ": line " + std::to_string(n + 1) + " is not valid UTF-8");
+WordCollector::WordCollector(std::string sourceName) : sourceName_(std::move(sourceName)) {}
 
-    const bool hunspell = !lines.empty() && isHunspellCount(lines.front());
-    std::vector<std::string> words;
-    for (std::size_t n = hunspell ? 1 : 0; n < lines.size(); ++n) {
-        std::optional<std::string_view> entry = hunspell ? nounLemma(trimmed(lines[n])) : lines[n];
-        if (!entry) continue;
-        if (auto word = gameWord(*entry)) words.push_back(std::move(*word));
+void WordCollector::addLine(std::string_view line) {
+    ++lineNumber_;
+    if (lineNumber_ == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    // A line as long as the longest one read may have been cut short, even inside a
+    // character; it cannot be a word anyway.
+    if (line.size() >= TextFile::kMaxLineLength) return;
+    if (!cp1251::decodeUtf8(line))
+        throw WordListError(sourceName_ + ": line " + std::to_string(lineNumber_) + " is not valid UTF-8");
+    if (lineNumber_ == 1 && isHunspellCount(line)) {
+        hunspell_ = true;
+        return;
     }
-    sortOnce(words);
-    return words;
+    std::optional<std::string_view> entry = hunspell_ ? nounLemma(trimmed(line)) : line;
+    if (!entry) return;
+    if (auto word = gameWord(*entry)) words_.push_back(std::move(*word));
+}
+
+std::vector<std::string> WordCollector::takeWords() {
+    sortOnce(words_);
+    return std::move(words_);
+}
+
+std::vector<std::string> gameWordsOf(std::string_view utf8Text, const std::string& sourceName) {
+    WordCollector collector(sourceName);
+    for (std::string_view line : splitLines(utf8Text)) collector.addLine(line);
+    return collector.takeWords();
 }
 
 std::vector<std::string> readGameWords(const std::filesystem::path& source) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(source, ec))
         throw WordListError("cannot read " + source.string() + ": " + (std::filesystem::exists(source, ec) ? "not a regular file" : "no such file"));
-    std::ifstream in(source, std::ios::binary);
-    if (!in) throw WordListError("cannot read " + source.string() + ": " + std::strerror(errno));
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return gameWordsOf(text, source.string());
+    try {
+        // Read a line at a time, each as long as the programs read them at most.
+        TextFile file;
+        file.assign(source.string());
+        file.reset();
+        WordCollector collector(source.string());
+        while (!file.eof()) collector.addLine(file.readLine());
+        file.close();
+        return collector.takeWords();
+    } catch (const InOutError& e) {
+        throw WordListError("cannot read " + source.string() + ": " + e.reason());
+    } catch (const std::bad_alloc&) {
+        throw WordListError(source.string() + ": not enough memory for its words");
+    }
 }
 
 std::vector<std::string> withChanges(std::vector<std::string> words, const std::vector<std::string>& added,

@@ -81,6 +81,9 @@ int virtualKeyOfCharacterKey(int key) {
     static constexpr char kShiftedDigits[] = ")!@#$%^&*(";
     for (int d = 0; d < 10; ++d)
         if (key == kShiftedDigits[d]) return '0' + d;
+    // + and _ are the shifted = and - keys.
+    if (key == Qt::Key_Plus) return lookUp(kPunctuationKeys, Qt::Key_Equal).value_or(0);
+    if (key == Qt::Key_Underscore) return lookUp(kPunctuationKeys, Qt::Key_Minus).value_or(0);
     return lookUp(kPunctuationKeys, key).value_or(0);
 }
 

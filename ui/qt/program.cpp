@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/word_file_pair.h"
 #include "platform/atomic_file.h"
 #include "ui/batch.h"
 #include "ui/qt/application_icon.h"
@@ -131,6 +132,8 @@ int runProgram(const ProgramSettings& settings, int argc, char** argv) {
         std::cout << versionText(settings);
         return 0;
     }
+    // The word files here may be a pair that a killed wordlists run left out of step.
+    settleWordFiles(".");
     if (options->batch && options->screenshot.empty()) return runBatch(settings, *options);
     if (options->batch) return runScreenshotBatch(settings, *options, argc, argv);
     return runWindow(settings, *options, argc, argv);
