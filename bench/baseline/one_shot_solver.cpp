@@ -47,14 +47,33 @@ bool used[kSide][kSide];
 int emptyRow, emptyCol, placedAt = -1;
 std::string word;
 
+void walk(int r, int c, int node);
+
+// Tries every letter that goes on from node in the empty cell.
+void place(int node) {
+    placedAt = static_cast<int>(word.size());
+    for (int l = 0; l < 32; ++l) {
+        const int child = trie[static_cast<std::size_t>(node)].next[static_cast<std::size_t>(l)];
+        if (child < 0) continue;
+        word.push_back(static_cast<char>(0xC0 + l));
+        walk(emptyRow, emptyCol, child);
+        word.pop_back();
+    }
+    placedAt = -1;
+}
+
 void walk(int r, int c, int node) {
     used[r][c] = true;
     path.emplace_back(r, c);
     if (placedAt >= 0 && trie[static_cast<std::size_t>(node)].word) {
         std::string marked = word, cells;
         marked[static_cast<std::size_t>(placedAt)] = static_cast<char>(static_cast<unsigned char>(marked[static_cast<std::size_t>(placedAt)]) + 0x20);
-        for (std::size_t i = 0; i < path.size(); ++i)
-            cells += (i ? " " : "") + std::to_string(path[i].first + 1) + "," + std::to_string(path[i].second + 1);
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            if (i > 0) cells += ' ';
+            cells += std::to_string(path[i].first + 1);
+            cells += ',';
+            cells += std::to_string(path[i].second + 1);
+        }
         Found f{marked, emptyRow + 1, emptyCol + 1, cells};
         auto at = found.find(f);
         if (at == found.end() || cells < at->path) {
@@ -74,15 +93,7 @@ void walk(int r, int c, int node) {
             walk(nr, nc, child);
             word.pop_back();
         } else if (nr == emptyRow && nc == emptyCol && placedAt < 0) {
-            placedAt = static_cast<int>(word.size());
-            for (int l = 0; l < 32; ++l) {
-                const int child = trie[static_cast<std::size_t>(node)].next[static_cast<std::size_t>(l)];
-                if (child < 0) continue;
-                word.push_back(static_cast<char>(0xC0 + l));
-                walk(nr, nc, child);
-                word.pop_back();
-            }
-            placedAt = -1;
+            place(node);
         }
     }
     path.pop_back();
@@ -116,10 +127,11 @@ int main(int argc, char** argv) {
             continue;
         int node = 0;
         for (unsigned char c : line) {
-            int& next = trie[static_cast<std::size_t>(node)].next[c - 0xC0];
+            int next = trie[static_cast<std::size_t>(node)].next[c - 0xC0];
             if (next < 0) {
                 next = static_cast<int>(trie.size());
-                trie.emplace_back();
+                trie.emplace_back();  // may move the nodes: the parent is written after
+                trie[static_cast<std::size_t>(node)].next[c - 0xC0] = next;
             }
             node = next;
         }
@@ -132,7 +144,7 @@ int main(int argc, char** argv) {
             if (grid[emptyRow][emptyCol] != ' ') continue;
             for (int r = 0; r < kSide; ++r)
                 for (int c = 0; c < kSide; ++c) {
-                    if (r == emptyRow && c == emptyCol) walk(r, c, 0);
+                    if (r == emptyRow && c == emptyCol) place(0);
                     else if (isLetter(static_cast<unsigned char>(grid[r][c]))) {
                         const int child = trie[0].next[static_cast<unsigned char>(grid[r][c]) - 0xC0];
                         if (child < 0) continue;
@@ -143,7 +155,16 @@ int main(int argc, char** argv) {
                 }
         }
     std::string out;
-    for (const Found& f : found) out += utf8(f.marked) + "\t" + std::to_string(f.row) + "," + std::to_string(f.col) + "\t" + f.path + "\n";
+    for (const Found& f : found) {
+        out += utf8(f.marked);
+        out += '\t';
+        out += std::to_string(f.row);
+        out += ',';
+        out += std::to_string(f.col);
+        out += '\t';
+        out += f.path;
+        out += '\n';
+    }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }
