@@ -9,86 +9,84 @@ namespace lexicon {
 namespace {
 
 bool isIndexable(std::string_view line) {
-    return line.size() >= kShortestWord && line.size() <= kLongestWord &&
-           std::all_of(line.begin(), line.end(), cp1251::isUpperLetter);
+    if (line.size() < kShortestWord || line.size() > kLongestWord) return false;
+    for (char c : line)
+        if (!cp1251::isUpperLetter(c)) return false;
+    return true;
 }
 
 }  // namespace
 
-// Builds the trie and sorts the words in one go, most significant letter first: the
-// words under a node share its letters, and one counting pass over them by their next
-// letter both makes the node's children and groups the words for each child. A group
-// of one word becomes a plain chain of nodes. Words are held as their offsets in the
-// text; each ends at a byte that is no letter, its line end.
+// Builds the trie in two steps. First every word goes into a scratch trie whose nodes
+// keep their children as a list in letter order (a node per letter, so no search over
+// the words is needed); then the scratch trie is laid out depth first into the flat
+// array, each node's children side by side, so that a walk down one word stays close.
 class WordIndex::Builder {
 public:
-    Builder(std::string_view text, std::vector<std::uint32_t> words, WordIndex& index)
-        : text_(text), words_(std::move(words)), scratch_(words_.size()), index_(index) {}
+    // At most one node per byte of the text, plus the root: the list never moves, so links
+    // into it stay valid while it grows. Only the nodes made are touched.
+    Builder(std::size_t textSize, WordIndex& index) : index_(index) {
+        scratch_.reserve(textSize + 1);
+        scratch_.emplace_back();
+    }
 
-    void fill(Node node, std::size_t lo, std::size_t hi, std::size_t depth) {
-        if (hi - lo == 1) return chain(node, words_[lo] + depth);
-
-        std::array<std::uint32_t, kLetters + 1> counts{};  // [0]: words that end here
-        for (std::size_t i = lo; i < hi; ++i) ++counts[bucket(words_[i] + depth)];
-        if (counts[0] > 0) markWord(node);
-
-        std::uint32_t letters = 0;
-        for (int l = 0; l < kLetters; ++l)
-            if (counts[static_cast<std::size_t>(l) + 1] > 0) letters |= std::uint32_t{1} << l;
-        Node child = addChildren(node, letters);
-
-        std::array<std::size_t, kLetters + 1> next{};
-        for (std::size_t b = 1, at = lo + counts[0]; b <= kLetters; ++b) {
-            next[b] = at;
-            at += counts[b];
+    // Word lists come sorted, at least within each length, so a word shares its first
+    // letters with the one before: the walk down them is taken from the last word's path.
+    void add(std::string_view word) {
+        std::size_t shared = 0;
+        while (shared < word.size() && shared < last_.size() && word[shared] == last_[shared]) ++shared;
+        std::uint32_t node = path_[shared];
+        for (std::size_t i = shared; i < word.size(); ++i) {
+            const auto letter = static_cast<std::uint8_t>(letterNumber(word[i]));
+            std::uint32_t* link = &scratch_[node].firstChild;
+            while (*link != 0 && scratch_[*link].letter < letter) link = &scratch_[*link].next;
+            if (*link == 0 || scratch_[*link].letter != letter) {
+                const auto added = static_cast<std::uint32_t>(scratch_.size());
+                scratch_.push_back(Scratch{0, *link, letter, false});
+                *link = added;
+            }
+            node = *link;
+            path_[i + 1] = node;
         }
-        for (std::size_t i = lo; i < hi; ++i) {
-            const std::size_t b = bucket(words_[i] + depth);
-            if (b > 0) scratch_[next[b]++] = words_[i];
-        }
-        const std::size_t first = lo + counts[0];
-        std::copy(scratch_.begin() + static_cast<std::ptrdiff_t>(first), scratch_.begin() + static_cast<std::ptrdiff_t>(hi),
-                  words_.begin() + static_cast<std::ptrdiff_t>(first));
-
-        for (std::size_t b = 1, at = first; b <= kLetters; ++b) {
-            if (counts[b] == 0) continue;
-            fill(child++, at, at + counts[b], depth + 1);
-            at += counts[b];
+        last_ = word;
+        if (!scratch_[node].endsWord) {
+            scratch_[node].endsWord = true;
+            ++index_.wordCount_;
         }
     }
 
-    std::size_t size() const { return words_.size(); }
+    void layOut() {
+        index_.nodes_.resize(scratch_.size());
+        free_ = 1;
+        place(0, kRoot);
+    }
 
 private:
-    bool isLetterAt(std::size_t at) const { return cp1251::isUpperLetter(text_[at]); }
+    struct Scratch {
+        std::uint32_t firstChild = 0;  // 0: none, since the root is nobody's child
+        std::uint32_t next = 0;        // the next sibling in letter order
+        std::uint8_t letter = 0;
+        bool endsWord = false;
+    };
 
-    // 0 where the word has ended, otherwise 1 + its letter's number.
-    std::size_t bucket(std::size_t at) const {
-        return isLetterAt(at) ? static_cast<std::size_t>(letterNumber(text_[at])) + 1 : 0;
-    }
-
-    Node addChildren(Node node, std::uint32_t letters) {
+    void place(std::uint32_t from, Node to) {
         auto& nodes = index_.nodes_;
-        const auto first = static_cast<Node>(nodes.size());
-        nodes[node].letters = letters;
-        nodes[node].childAndEnd |= first;
-        nodes.resize(nodes.size() + static_cast<std::size_t>(std::popcount(letters)));
-        return first;
+        std::uint32_t letters = 0;
+        Node count = 0;
+        for (std::uint32_t c = scratch_[from].firstChild; c != 0; c = scratch_[c].next, ++count)
+            letters |= std::uint32_t{1} << scratch_[c].letter;
+        const Node first = free_;
+        nodes[to].letters = letters;
+        nodes[to].childAndEnd = (letters != 0 ? first : 0) | (scratch_[from].endsWord ? kEndsWord : 0);
+        free_ += count;
+        Node child = first;
+        for (std::uint32_t c = scratch_[from].firstChild; c != 0; c = scratch_[c].next) place(c, child++);
     }
 
-    void chain(Node node, std::size_t at) {
-        for (; isLetterAt(at); ++at) node = addChildren(node, std::uint32_t{1} << letterNumber(text_[at]));
-        markWord(node);
-    }
-
-    void markWord(Node node) {
-        index_.nodes_[node].childAndEnd |= kEndsWord;
-        ++index_.wordCount_;
-    }
-
-    std::string_view text_;
-    std::vector<std::uint32_t> words_;
-    std::vector<std::uint32_t> scratch_;
+    std::vector<Scratch> scratch_;
+    std::string_view last_;                         // the word added last
+    std::array<std::uint32_t, kLongestWord + 1> path_{};  // its nodes, the root first
+    Node free_ = 0;                                 // the first unused node of the layout
     WordIndex& index_;
 };
 
@@ -103,32 +101,16 @@ WordIndex WordIndex::build(std::string_view lines, std::size_t largestText) {
         const std::size_t lastEnd = largestText == 0 ? std::string_view::npos : lines.rfind('\n', largestText - 1);
         lines = lines.substr(0, lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
     }
-    std::string ended;  // a copy with a line end, when the last line has none
-    if (!lines.empty() && lines.back() != '\n') {
-        ended.reserve(lines.size() + 1);
-        ended.append(lines).push_back('\n');
-        lines = ended;
-    }
-    std::vector<std::uint32_t> words;
-    std::size_t letters = 0;
+    WordIndex index;
+    Builder builder(lines.size(), index);
     for (std::size_t start = 0; start < lines.size();) {
         const std::size_t end = std::min(lines.find('\n', start), lines.size());
         std::string_view line = lines.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (isIndexable(line)) {
-            words.push_back(static_cast<std::uint32_t>(start));
-            letters += line.size();
-        }
+        if (isIndexable(line)) builder.add(line);
         start = end + 1;
     }
-
-    WordIndex index;
-    // A trie has at most one node per letter of its words, plus the root. Only the nodes
-    // made are ever touched, so the reserve costs address space, not memory.
-    index.nodes_.reserve(letters + 1);
-    if (words.empty()) return index;
-    Builder builder(lines, std::move(words), index);
-    builder.fill(kRoot, 0, builder.size(), 0);
+    builder.layOut();
     return index;
 }
 
