@@ -37,25 +37,23 @@ configure_and_build() {
   cmake --build "$dir" -j "$(nproc)"
 }
 
-# Makes the two word files in a play folder: the nouns of Debian's Russian hunspell
-# dictionary with the committed corrections in words/. A stamp beside them records the
-# recipe (a checksum of every input) and the files it made, so that files of an older
-# recipe are made again, while files a player has since written there are left alone.
-#   prepare_word_lists DIR [WORDLISTS_TOOL]
+# Puts the default word files, which the build makes (build/words), into a play folder. A
+# stamp beside them records the defaults and the files put there, so that files of older
+# defaults are replaced, while files a player has since written there are left alone.
+#   prepare_word_lists DIR [FROM]
 prepare_word_lists() {
   local dir=$1
-  local tool=${2:-build/tools/wordlists/wordlists}
-  local source=/usr/share/hunspell/ru_RU.dic
+  local from=${2:-build/words}
   local stamp="$dir/.wordlists-stamp"
-  local files=("$dir/MORVIKD6.TXT" "$dir/MORVI6_2.TXT")
+  local names=(MORVIKD6.TXT MORVI6_2.TXT)
+  local files=("$dir/${names[0]}" "$dir/${names[1]}")
   mkdir -p "$dir"
-  if [[ ! -x $tool || ! -f $source ]]; then
-    echo "run.sh: cannot prepare the word lists ($source or the wordlists tool is missing)." >&2
+  if [[ ! -f $from/${names[0]} || ! -f $from/${names[1]} ]]; then
+    echo "run.sh: no default word files in $from (the build makes them when hunspell-ru is installed)." >&2
     return
   fi
   local recipe
-  recipe="recipe $(cat "$source" words/added.txt words/dropped.txt tools/wordlists/*.h tools/wordlists/*.cpp |
-    sha256sum | cut -d' ' -f1)"
+  recipe="recipe $(cat "$from/${names[0]}" "$from/${names[1]}" | sha256sum | cut -d' ' -f1)"
   if [[ -f ${files[0]} && -f ${files[1]} && -f $stamp ]]; then
     local made
     made="files $(cat "${files[@]}" | sha256sum | cut -d' ' -f1)"
@@ -65,6 +63,11 @@ prepare_word_lists() {
     fi
     [[ $(sed -n 1p "$stamp") == "$recipe" ]] && return
   fi
-  "$tool" "$source" "$dir" --add words/added.txt --drop words/dropped.txt || return 1
+  # Both are copied beside their targets first, and the stamp goes before either is
+  # replaced: an interrupted copy is made again next time, not taken for the player's own.
+  local name
+  for name in "${names[@]}"; do cp "$from/$name" "$dir/.$name.new"; done
+  rm -f "$stamp"
+  for name in "${names[@]}"; do mv -f "$dir/.$name.new" "$dir/$name"; done
   printf '%s\nfiles %s\n' "$recipe" "$(cat "${files[@]}" | sha256sum | cut -d' ' -f1)" >"$stamp"
 }
