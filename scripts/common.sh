@@ -1,6 +1,6 @@
 # Shared steps of run.sh and test.sh.
 
-# Debian packages the build, the tests and the programs need.
+# Debian packages the build, the tests, the programs and the Debian package need.
 REQUIRED_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
@@ -8,6 +8,7 @@ REQUIRED_PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   hunspell-ru
   xvfb xdotool x11-utils
+  dpkg-dev file desktop-file-utils appstream man-db
 )
 
 ensure_packages() {
