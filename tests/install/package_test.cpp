@@ -106,9 +106,11 @@ TEST_F(DebianPackage, DependsOnTheLibrariesTheProgramsLinkAndOnQtsWindowPlugins)
 
 struct Validation {
     std::vector<std::string> command;  // the file's path follows
-    std::string file;                  // in the package
+    std::string file;                  // in the package ("" for the whole tree)
     bool silent;                       // a remark on standard output is a finding too
 };
+
+void PrintTo(const Validation& validation, std::ostream* out) { *out << validation.command[0] << " " << validation.file; }
 
 class PackageValidator : public DebianPackage, public ::testing::WithParamInterface<Validation> {};
 
@@ -129,14 +131,14 @@ TEST_P(PackageValidator, AcceptsTheFile) {
 }
 
 const std::vector<std::string> kManCheck = {"man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z"};
-const std::vector<std::string> kAppstreamCheck = {"appstreamcli", "validate", "--no-net"};
+// Every metainfo file of the tree, and that the desktop entries they launch are there.
+const std::vector<std::string> kAppstreamCheck = {"appstreamcli", "validate-tree", "--no-net"};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PackageValidator,
     ::testing::Values(Validation{{"desktop-file-validate"}, "usr/share/applications/gridsolve.desktop", true},
                       Validation{{"desktop-file-validate"}, "usr/share/applications/octoseek.desktop", true},
-                      Validation{kAppstreamCheck, "usr/share/metainfo/io.github.wordgrid.gridsolve.metainfo.xml", false},
-                      Validation{kAppstreamCheck, "usr/share/metainfo/io.github.wordgrid.octoseek.metainfo.xml", false},
+                      Validation{kAppstreamCheck, "", false},
                       Validation{kManCheck, "usr/share/man/man6/gridsolve.6.gz", false},
                       Validation{kManCheck, "usr/share/man/man6/octoseek.6.gz", false},
                       Validation{kManCheck, "usr/share/man/man6/wordgrid-play.6.gz", false},
