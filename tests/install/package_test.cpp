@@ -39,13 +39,12 @@ bool onPath(const std::string& program) {
 
 // The package, made at the first test that asks for it and kept for the others.
 struct Package {
-    Package() {
-        const char* other = getenv("PACKAGE_BUILD_DIR");
-        const std::string buildDir = other != nullptr && *other != '\0' ? other : BUILD_DIR;
+    explicit Package(const fs::path& buildDir) {
         unsetenv("WORD_FILES_DIR");
-        made = runProcess({CPACK_COMMAND, "-G", "DEB", "--config", buildDir + "/CPackConfig.cmake", "-B",
+        made = runProcess({CPACK_COMMAND, "-G", "DEB", "--config", (buildDir / "CPackConfig.cmake").string(), "-B",
                            (work.path() / "out").string()});
-        for (const auto& entry : fs::directory_iterator(work.path() / "out"))
+        std::error_code none;  // no folder when cpack failed
+        for (const auto& entry : fs::directory_iterator(work.path() / "out", none))
             if (entry.path().extension() == ".deb") deb = entry.path();
         if (!deb.empty()) runProcess({"dpkg-deb", "-x", deb.string(), tree().string()});
     }
@@ -56,8 +55,13 @@ struct Package {
     fs::path deb;
 };
 
+fs::path buildDir() {
+    const char* other = getenv("PACKAGE_BUILD_DIR");
+    return fs::absolute(other != nullptr && *other != '\0' ? other : BUILD_DIR);
+}
+
 const Package& package() {
-    static const Package made;
+    static const Package made(buildDir());  // the folder is found before the work folder is entered
     return made;
 }
 
