@@ -10,7 +10,7 @@ source scripts/common.sh
 ensure_packages
 configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_UI=OFF -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON
 dirs=()
-prepare_word_lists build/play build-release/tools/wordlists/wordlists
+prepare_word_lists build/play build-release/words
 [[ -f build/play/MORVIKD6.TXT ]] && dirs+=("$PWD/build/play")
 nouns=../shared/data/russian_nouns.txt
 if [[ -f $nouns ]]; then

@@ -1,6 +1,6 @@
 # Shared steps of run.sh and test.sh.
 
-# Debian packages the build, the tests and the programs need.
+# Debian packages the build, the tests, the programs and the Debian package need.
 REQUIRED_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools
@@ -9,6 +9,7 @@ REQUIRED_PACKAGES=(
   hunspell-ru
   xvfb xdotool x11-utils
   strace
+  dpkg-dev file desktop-file-utils appstream man-db
 )
 
 ensure_packages() {
@@ -38,34 +39,34 @@ configure_and_build() {
   cmake --build "$dir" -j "$(nproc)"
 }
 
-# Makes the two word files in a play folder: the nouns of Debian's Russian hunspell
-# dictionary with the committed corrections in words/, and with --extended the extended list
-# of rarer nouns too. A stamp beside them records the recipe (the lists applied and a checksum
-# of every input) and the files it made, so that files of another recipe are made again,
-# while files a player has since written there are left alone.
-#   prepare_word_lists [--extended] DIR [WORDLISTS_TOOL]
+# Puts the default word files, which the build makes (build/words), into a play folder;
+# with --extended, files that also hold the extended list of rarer nouns, made beside them
+# (build/words-extended) by the wordlists tool ($WORDLISTS_TOOL, else the build's). A stamp
+# beside the files records the defaults and the files put there, so that files of other
+# defaults are replaced, while files a player has since written there are left alone.
+#   prepare_word_lists [--extended] DIR [FROM]
 prepare_word_lists() {
-  local added=(words/added.txt)
+  local extended=0
   if [[ ${1:-} == --extended ]]; then
-    added+=(words/extended.txt)
+    extended=1
     shift
   fi
   local dir=$1
-  local tool=${2:-build/tools/wordlists/wordlists}
-  local source=/usr/share/hunspell/ru_RU.dic
+  local from=${2:-build/words}
   local stamp="$dir/.wordlists-stamp"
-  local files=("$dir/MORVIKD6.TXT" "$dir/MORVI6_2.TXT")
-  local list lists=()
-  for list in "${added[@]}"; do lists+=(--add "$list"); done
-  lists+=(--drop words/dropped.txt)
+  local names=(MORVIKD6.TXT MORVI6_2.TXT)
+  local files=("$dir/${names[0]}" "$dir/${names[1]}")
   mkdir -p "$dir"
-  if [[ ! -x $tool || ! -f $source ]]; then
-    echo "run.sh: cannot prepare the word lists ($source or the wordlists tool is missing)." >&2
+  if [[ $extended == 1 ]]; then
+    make_extended_word_files "$from-extended" || return 1
+    from="$from-extended"
+  fi
+  if [[ ! -f $from/${names[0]} || ! -f $from/${names[1]} ]]; then
+    echo "run.sh: no default word files in $from (the build makes them when hunspell-ru is installed)." >&2
     return
   fi
   local recipe
-  recipe="recipe ${lists[*]} $(cat "$source" "${added[@]}" words/dropped.txt tools/wordlists/*.h tools/wordlists/*.cpp |
-    sha256sum | cut -d' ' -f1)"
+  recipe="recipe $(cat "$from/${names[0]}" "$from/${names[1]}" | sha256sum | cut -d' ' -f1)"
   if [[ -f ${files[0]} && -f ${files[1]} && -f $stamp ]]; then
     local made
     made="files $(cat "${files[@]}" | sha256sum | cut -d' ' -f1)"
@@ -75,6 +76,30 @@ prepare_word_lists() {
     fi
     [[ $(sed -n 1p "$stamp") == "$recipe" ]] && return
   fi
-  "$tool" "$source" "$dir" "${lists[@]}" || return 1
+  # Both are copied beside their targets first, and the stamp goes before either is
+  # replaced: an interrupted copy is made again next time, not taken for the player's own.
+  local name
+  for name in "${names[@]}"; do cp "$from/$name" "$dir/.$name.new"; done
+  rm -f "$stamp"
+  for name in "${names[@]}"; do mv -f "$dir/.$name.new" "$dir/$name"; done
   printf '%s\nfiles %s\n' "$recipe" "$(cat "${files[@]}" | sha256sum | cut -d' ' -f1)" >"$stamp"
+}
+
+# The word files with the extended list too, in DIR; made again when an input is newer.
+make_extended_word_files() {
+  local dir=$1
+  local tool=${WORDLISTS_TOOL:-build/tools/wordlists/wordlists}
+  local source=/usr/share/hunspell/ru_RU.dic
+  local inputs=("$source" words/added.txt words/extended.txt words/dropped.txt "$tool")
+  if [[ -f $dir/MORVIKD6.TXT && -f $dir/MORVI6_2.TXT ]]; then
+    local input newer=0
+    for input in "${inputs[@]}"; do [[ $input -nt $dir/MORVIKD6.TXT ]] && newer=1; done
+    [[ $newer == 0 ]] && return
+  fi
+  if [[ ! -x $tool || ! -f $source ]]; then
+    echo "run.sh: cannot make the extended word lists ($source or the wordlists tool is missing)." >&2
+    return 1
+  fi
+  mkdir -p "$dir"
+  "$tool" "$source" "$dir" --add words/added.txt --add words/extended.txt --drop words/dropped.txt
 }

@@ -18,7 +18,7 @@ const fs::path kHunspellDictionary = "/usr/share/hunspell/ru_RU.dic";
 
 // prepare_word_lists ARGS... in the source folder, where the script finds words/.
 ProcessResult prepareWordLists(const std::vector<std::string>& args) {
-    std::vector<std::string> argv = {"bash", "-c",
+    std::vector<std::string> argv = {"env", std::string("WORDLISTS_TOOL=") + WORDLISTS_TOOL, "bash", "-c",
                                      "cd \"$1\" && shift && source scripts/common.sh && prepare_word_lists \"$@\"",
                                      "bash", SOURCE_DIR};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -34,11 +34,16 @@ std::size_t lineCount(const fs::path& file) {
 // Switching the option either way makes the files again; the same option again leaves
 // them as they are, without running wordlists (which would say how many words it wrote).
 TEST(PrepareWordLists, ExtendedAddsTheExtendedListAndSwitchingMakesTheFilesAgain) {
-    if (!fs::exists(kHunspellDictionary)) GTEST_SKIP() << kHunspellDictionary << " is not installed";
+    if (!fs::exists(kHunspellDictionary) || !fs::exists(fs::path(BUILT_WORDS_DIR) / "MORVIKD6.TXT"))
+        GTEST_SKIP() << kHunspellDictionary << " is not installed, or the build made no word files";
     TempDir dir;
     const fs::path play = dir.path() / "play";
-    const std::vector<std::string> plain = {play.string(), WORDLISTS_TOOL};
-    const std::vector<std::string> extended = {"--extended", play.string(), WORDLISTS_TOOL};
+    // The build's own word files, and the extended ones made beside a copy of them.
+    const fs::path words = dir.path() / "words";
+    fs::create_directories(words);
+    for (const char* name : {"MORVIKD6.TXT", "MORVI6_2.TXT"}) fs::copy_file(fs::path(BUILT_WORDS_DIR) / name, words / name);
+    const std::vector<std::string> plain = {play.string(), words.string()};
+    const std::vector<std::string> extended = {"--extended", play.string(), words.string()};
     const std::size_t extendedWords = lineCount(fs::path(SOURCE_DIR) / "words" / "extended.txt");
 
     ProcessResult first = prepareWordLists(plain);

@@ -200,6 +200,23 @@ TEST_F(InstalledPrograms, CopiesGetTheUsualModeUnderTheUmask) {
     }
 }
 
+TEST(Install, APlainBuildInstallsTheWordFilesItMade) {
+    const fs::path built = BUILT_WORD_FILES_DIR;
+    if (built.empty()) GTEST_SKIP() << "this build makes no word files (no hunspell dictionary, or WORD_FILES_DIR is set)";
+    TempDir root;
+    unsetenv("WORD_FILES_DIR");
+    const fs::path prefix = root.path() / "prefix";
+    const ProcessResult install = runProcess({CMAKE_COMMAND, "--install", BUILD_DIR, "--prefix", prefix.string()});
+    ASSERT_EQ(install.status, 0) << install.out << install.err;
+
+    const std::string dictionary = readFile(built / "MORVIKD6.TXT");
+    // The nouns of the hunspell dictionary, with the committed corrections: щегол is added.
+    EXPECT_NE(dictionary.find("\n" + wordFile({"ГОЛОС"})), std::string::npos);
+    EXPECT_NE(dictionary.find("\n" + wordFile({"ЩЕГОЛ"})), std::string::npos);
+    EXPECT_EQ(readFile(prefix / "share/wordgrid/MORVIKD6.TXT"), dictionary);
+    EXPECT_EQ(readFile(prefix / "share/wordgrid/MORVI6_2.TXT"), readFile(built / "MORVI6_2.TXT"));
+}
+
 TEST(Install, WithoutWordFilesTheInstallSaysWhatToDo) {
     TempDir root;
     setenv("WORD_FILES_DIR", (root.path() / "nowhere").c_str(), 1);
