@@ -14,6 +14,7 @@
 #include "search/sweep.h"
 #include "ui/form.h"
 #include "game/move_text.h"
+#include "ui/analysis_batch.h"
 #include "ui/game_batch.h"
 #include "ui/headless_form.h"
 #include "ui/move_finder.h"
@@ -52,6 +53,21 @@ bool isProgramFileName(std::string_view path) {
     return false;
 }
 
+// A whole number from low to high, digits only.
+bool parseWhole(const std::string& value, int low, int high, int& number) {
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    return ec == std::errc() && end == value.data() + value.size() && number >= low && number <= high;
+}
+
+// Seconds as a decimal number, such as 2 or 0.5, within a bound.
+std::optional<double> parseSeconds(const std::string& value) {
+    double seconds = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds, std::chars_format::fixed);
+    if (ec != std::errc() || end != value.data() + value.size() || !(seconds >= 0.001 && seconds <= 3600))
+        return std::nullopt;
+    return seconds;
+}
+
 bool isOption(std::string_view arg, std::string_view name) {
     return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=');
 }
@@ -64,7 +80,19 @@ bool gameOptionsProblem(const CommandLine& o, bool lengthGiven, std::string& err
     };
     const bool onGame = !o.gameFile.empty(), onNew = !o.newGameFile.empty();
     if (onGame && onNew) return refuse("--game and --new do not go together");
-    if (!onNew && (!o.startWord.empty() || !o.players.empty())) return refuse("--start and --players go with --new");
+    const bool selfplay = o.selfplay > 0;
+    if (selfplay && (onGame || onNew)) return refuse("--selfplay does not go with --game or --new");
+    if (!onNew && !o.startWord.empty()) return refuse("--start goes with --new");
+    if (!onNew && !selfplay && !o.players.empty()) return refuse("--players goes with --new or --selfplay");
+    if (o.best && !onGame) return refuse("--best goes with --game");
+    if (o.best && (o.play || o.undo || o.all)) return refuse("--best does not go with --play, --undo or --all");
+    if ((o.depth > 0 || o.exact) && !o.best) return refuse("--depth and --exact go with --best");
+    if (int(o.depth > 0) + int(o.exact) + int(o.seconds.has_value()) > 1)
+        return refuse("--depth, --exact and --seconds: one at a time");
+    if (o.seconds && !o.best && !selfplay) return refuse("--seconds goes with --best or --selfplay");
+    if (o.seed && !selfplay) return refuse("--seed goes with --selfplay");
+    if (selfplay && (o.all || lengthGiven || !o.boardFile.empty() || !o.screenshot.empty()))
+        return refuse("--all, --length, --board and --screenshot do not go with --selfplay");
     if (onNew && o.startWord.empty()) return refuse("--new needs --start WORD (five letters) or --start random");
     if (!onGame && (o.play || o.undo)) return refuse("--play and --undo go with --game");
     if (onNew && o.all) return refuse("--all goes with --game, not --new");
@@ -118,6 +146,39 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
             options.play = value;
         } else if (settings.listsEveryMove && arg == "--undo") {
             options.undo = true;
+        } else if (settings.listsEveryMove && arg == "--best") {
+            options.best = true;
+        } else if (settings.listsEveryMove && arg == "--exact") {
+            options.exact = true;
+        } else if (settings.listsEveryMove && isOption(arg, "--depth")) {
+            if (!takeValue(args, i, "--depth", value, error)) return std::nullopt;
+            if (!parseWhole(value, 1, game::kCells, options.depth)) {
+                error = "--depth takes a number of plies from 1 to 25, not '" + terminalText(value) + "'";
+                return std::nullopt;
+            }
+        } else if (settings.listsEveryMove && isOption(arg, "--seconds")) {
+            if (!takeValue(args, i, "--seconds", value, error)) return std::nullopt;
+            options.seconds = parseSeconds(value);
+            if (!options.seconds) {
+                error = "--seconds takes a time from 0.001 to 3600 seconds, not '" + terminalText(value) + "'";
+                return std::nullopt;
+            }
+        } else if (settings.listsEveryMove && isOption(arg, "--selfplay")) {
+            if (!takeValue(args, i, "--selfplay", value, error)) return std::nullopt;
+            if (!parseWhole(value, 1, 100000, options.selfplay)) {
+                error = "--selfplay takes a number of games from 1 to 100000, not '" + terminalText(value) + "'";
+                return std::nullopt;
+            }
+            needsBatch = true;
+        } else if (settings.listsEveryMove && isOption(arg, "--seed")) {
+            if (!takeValue(args, i, "--seed", value, error)) return std::nullopt;
+            unsigned long long seed = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (ec != std::errc() || end != value.data() + value.size() || value.empty()) {
+                error = "--seed takes a whole number, not '" + terminalText(value) + "'";
+                return std::nullopt;
+            }
+            options.seed = seed;
         } else if (!settings.choosesLength && isOption(arg, "--search")) {
             if (!takeValue(args, i, "--search", value, error)) return std::nullopt;
             if (value != "sweep" && value != "generated" && value != "trace") {
@@ -142,9 +203,10 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
         }
     }
     // --game alone opens the game in the window.
-    const bool gameInWindow = !options.gameFile.empty() && !options.play && !options.undo && !options.all;
-    if (options.isGameRun() && !gameInWindow && !options.batch && !options.help && !options.version) {
-        error = "--new, --play, --undo and --all with a game go with --batch";
+    const bool gameInWindow = !options.gameFile.empty() && !options.play && !options.undo && !options.all && !options.best;
+    if (((options.isGameRun() && !gameInWindow) || options.selfplay > 0) && !options.batch && !options.help &&
+        !options.version) {
+        error = "--new, --play, --undo, --all, --best and --selfplay go with --batch";
         return std::nullopt;
     }
     if (needsBatch && !options.batch && !options.help && !options.version) {
@@ -170,7 +232,9 @@ std::string usageText(const ProgramSettings& settings) {
     text += " [--board FILE] [--screenshot FILE.png]]\n";
     if (settings.listsEveryMove)
         text += "       " + name + " --batch --game FILE [--all | --play \"MARKED CELL [PATH]\" | --play - | --undo]\n"
-                "       " + name + " --batch --new FILE --start WORD|random [--players A,B]\n";
+                "       " + name + " --batch --game FILE --best [--depth N | --exact | --seconds S]\n"
+                "       " + name + " --batch --new FILE --start WORD|random [--players A,B]\n"
+                "       " + name + " --batch --selfplay N [--players A,B] [--seed S] [--seconds S]\n";
     if (settings.listsEveryMove) text += "       " + name + " --game FILE\n";
     text += "       " + name + " --help | --version\n\n";
     text += "Without options the window opens. The word files and the board file are read and\n"
@@ -190,7 +254,16 @@ std::string usageText(const ProgramSettings& settings) {
                 "                     move (\"СТРОКа 3,5\", the path optional; \"-\" passes) and --undo\n"
                 "                     takes back the last turn, each saving the file\n"
                 "  --new FILE         start a game file with a five-letter word in the middle row\n"
-                "                     (--start random picks one of the dictionary) and the players' names\n";
+                "                     (--start random picks one of the dictionary) and the players' names\n"
+                "  --best             with --game, the legal moves best first: the --all fields, the score,\n"
+                "                     the value (the score difference the move leads to, as far as the\n"
+                "                     search looked) and \"exact\" or \"depth N\", tab-separated\n"
+                "  --depth N          look N plies ahead; --exact: to the end of the game;\n"
+                "  --seconds S        or deepen for S seconds (default 2; also a strong player's time)\n"
+                "  --selfplay N       play N games between two computer players (--players A,B of\n"
+                "                     beginner, greedy and strong; default strong,greedy) from random\n"
+                "                     start words (--seed S), first moves alternating: a line per game,\n"
+                "                     then wins, draws, losses, mean margin and ms per move per player\n";
     text += "  --board FILE       load the position from FILE first, as the board file is read\n"
             "  --screenshot FILE  with --batch, also save the window as it then looks (PNG)\n"
             "  --help             show this text\n"
@@ -267,6 +340,7 @@ std::vector<std::string> moveLines(const MoveFinder& finder) {
 }
 
 int runBatch(const ProgramSettings& settings, const CommandLine& options) {
+    if (options.isAnalysisRun()) return runAnalysisBatch(options);
     if (options.isGameRun()) return runGameBatch(options);
     HeadlessForm form(settings);
     State& s = form.state;

@@ -28,8 +28,16 @@ struct CommandLine {
     std::string players;            // --players A,B, with --new
     std::optional<std::string> play;  // --play "MARKED CELL [PATH]" or "-"
     bool undo = false;              // --undo
+    // gridsolve's look-ahead
+    bool best = false;              // --best: the legal moves by value, with --game
+    int depth = 0;                  // --depth N, 0 for none
+    bool exact = false;             // --exact
+    std::optional<double> seconds;  // --seconds S
+    int selfplay = 0;               // --selfplay N games, 0 for none
+    std::optional<unsigned long long> seed;  // --seed S, with --selfplay
 
     bool isGameRun() const { return !gameFile.empty() || !newGameFile.empty(); }
+    bool isAnalysisRun() const { return best || selfplay > 0; }
 };
 
 // Parses argv; on a usage error sets error to a one-line reason and returns nothing.

@@ -1,0 +1,142 @@
+#pragma once
+// Look-ahead over the game: what each legal move is worth after the opponent's replies.
+//
+// A move's value for its player is its score minus the value, for the opponent, of the
+// position it leaves; a finished game is worth 0, and a pass, made only where no move
+// exists, scores 0. At depth N only the first N plies count (depth 1: the move's length);
+// exact values go on to the end of the game.
+//
+// Negamax with alpha-beta and iterative deepening over a transposition table keyed by the
+// position. The search plays on a copy of the position: the caller's game is never
+// changed. It starts no thread: the caller runs it where it likes and stops it through a
+// flag; progress is reported after each completed depth.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "game/move.h"
+#include "game/move_generator.h"
+#include "game/position.h"
+#include "lexicon/word_index.h"
+
+namespace analysis {
+
+// After each completed depth: the depth, and whether the values are exact.
+struct Progress {
+    int depth = 0;
+    bool exact = false;
+};
+
+struct Limits {
+    int depth = 0;         // the deepest depth to search; 0 for no bound
+    double seconds = 0;    // the time budget; 0 for none
+    const std::atomic<bool>* stop = nullptr;  // set from elsewhere to stop the search
+    std::function<bool()> stopWhen;           // or asked before each position searched
+    std::function<void(const Progress&)> progress;
+};
+// Without depth or time bounds the search goes on until its values are exact.
+
+struct MoveValue {
+    game::Move move;
+    int value = 0;
+};
+
+// Every legal move with its value, best first; equal values keep the list order.
+struct Ranking {
+    std::vector<MoveValue> moves;
+    int depth = 0;       // the deepest completed depth (depth 1 is always completed)
+    bool exact = false;  // the values hold to the end of the game
+};
+
+// The best move alone: cheaper than a ranking, since the other moves need only be shown
+// no better.
+struct BestMove {
+    std::optional<game::Move> move;  // nothing when no move exists
+    int value = 0;
+    int depth = 0;
+    bool exact = false;
+};
+
+struct Statistics {
+    std::uint64_t nodes = 0;      // positions searched
+    std::uint64_t probes = 0;     // table look-ups
+    std::uint64_t hits = 0;       // look-ups that found their position
+    std::uint64_t cutoffs = 0;    // hits whose value or bound settled the position
+    std::size_t tableSlots = 0;   // the table's capacity
+    std::size_t tableUsed = 0;    // slots holding a position
+};
+
+class Searcher {
+public:
+    // The table holds 2^tableBits positions; 0 searches without a table.
+    explicit Searcher(const lexicon::WordIndex& index, int tableBits = 20);
+
+    Ranking rank(const game::Position& position, const Limits& limits);
+    BestMove best(const game::Position& position, const Limits& limits);
+
+    // The move ordering (the table's move, the last depth's order, longer words first)
+    // changes only the speed; off, moves are searched in the generator's order.
+    void setOrdering(bool on) { ordering_ = on; }
+
+    const Statistics& statistics() const { return stats_; }
+    void resetStatistics();
+    void clearTable();
+
+private:
+    struct Entry {
+        std::uint64_t key = 0;
+        std::uint32_t bestWord = 0;
+        std::int16_t value = 0;
+        std::uint8_t depth = 0;
+        std::uint8_t flags = 0;  // bound kind, complete, used
+        std::uint8_t bestCell = 0;
+        char bestLetter = 0;
+    };
+    struct Result {
+        int value = 0;
+        bool complete = false;  // no line was cut by the depth: the value holds at any depth
+    };
+    struct Played {
+        std::uint64_t keyBefore = 0;
+        bool afterPassBefore = false;
+    };
+
+    void start(const game::Position& position, const Limits& limits);
+    bool stopped();
+    Result negamax(int depth, int alpha, int beta, int ply);
+    void generate(int ply);
+    void order(std::vector<game::Move>& moves, const Entry* entry) const;
+    Played play(const game::Move& move);
+    void undo(const game::Move& move, const Played& before);
+    Entry* slotOf(std::uint64_t key);
+    void store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best);
+
+    const lexicon::WordIndex& index_;
+    std::vector<Entry> table_;
+    bool ordering_ = true;
+    Statistics stats_;
+
+    // The position being searched.
+    game::Grid grid_;
+    game::PlayedWords played_;
+    std::uint64_t key_ = 0;
+    bool afterPass_ = false;
+    std::vector<std::vector<game::Move>> moves_;  // one list per ply
+
+    // Stopping.
+    const std::atomic<bool>* stop_ = nullptr;
+    std::function<bool()> stopWhen_;
+    bool timed_ = false;
+    std::int64_t deadline_ = 0;  // steady-clock nanoseconds
+    bool stopped_ = false;
+    std::uint32_t untilCheck_ = 0;
+};
+
+// The moves of a list that are the same game move (cell, letter and word) lead to the
+// same position: the first of each kind, in list order.
+bool sameGameMove(const game::Move& a, const game::Move& b);
+
+}  // namespace analysis

@@ -1,0 +1,190 @@
+// The look-ahead on the crowded board (eight empty cells) and on the positions one and two
+// greedy moves later (seven and six): depth 2 over every move, the exact best move, the
+// exact value of every move, and a plain alpha-beta search without a table beside it.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "analysis/search.h"
+#include "apps/gridsolve/settings.h"
+#include "bench/bench_support.h"
+#include "dictionary/word_files.h"
+#include "game/move_generator.h"
+#include "game/rules.h"
+#include "state/board.h"
+#include "state/state.h"
+#include "ui/form.h"
+#include "ui/headless_form.h"
+
+namespace {
+
+const lexicon::WordIndex& indexOf(const WordFolder& words) {
+    static std::map<std::string, lexicon::WordIndex> built;
+    auto it = built.find(words.name);
+    if (it == built.end()) {
+        std::ifstream file(words.path / kDictionaryFile, std::ios::binary);
+        const std::string lines(std::istreambuf_iterator<char>(file), {});
+        it = built.emplace(words.name, lexicon::WordIndex::build(lines)).first;
+    }
+    return it->second;
+}
+
+// The crowded board with greedy moves played until `empty` cells are left.
+game::Position benchPosition(const lexicon::WordIndex& index, int empty) {
+    HeadlessForm form(gridsolveSettings());
+    newgame(form.state);
+    setBenchBoard(form.state, BenchBoard::Crowded);
+    game::Position position(playableGrid(form.state.Board), {});
+    while (position.grid().emptyCount() > empty) {
+        const auto moves = game::legalMoves(position, index);
+        if (moves.empty()) break;
+        position.play(moves.front());
+    }
+    return position;
+}
+
+void countTable(benchmark::State& bench, const analysis::Statistics& stats) {
+    bench.counters["nodes"] = static_cast<double>(stats.nodes);
+    bench.counters["tt_used"] = static_cast<double>(stats.tableUsed);
+    bench.counters["tt_hit_rate"] = stats.probes ? static_cast<double>(stats.hits) / static_cast<double>(stats.probes) : 0;
+    bench.counters["tt_cutoff_rate"] =
+        stats.probes ? static_cast<double>(stats.cutoffs) / static_cast<double>(stats.probes) : 0;
+}
+
+// Each run starts with an empty table: what one request in a fresh window costs.
+void rankAll(benchmark::State& bench, const WordFolder& words, int empty, int depth) {
+    const lexicon::WordIndex& index = indexOf(words);
+    const game::Position position = benchPosition(index, empty);
+    analysis::Searcher searcher(index);
+    analysis::Limits limits;
+    limits.depth = depth;
+    std::size_t moves = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        searcher.clearTable();
+        searcher.resetStatistics();
+        bench.ResumeTiming();
+        const analysis::Ranking ranking = searcher.rank(position, limits);
+        moves = ranking.moves.size();
+        if (depth == 0 && !ranking.exact) bench.SkipWithError("not exact");
+    }
+    bench.counters["empty"] = position.grid().emptyCount();
+    bench.counters["moves"] = static_cast<double>(moves);
+    countTable(bench, searcher.statistics());
+}
+
+void exactBest(benchmark::State& bench, const WordFolder& words, int empty) {
+    const lexicon::WordIndex& index = indexOf(words);
+    const game::Position position = benchPosition(index, empty);
+    analysis::Searcher searcher(index);
+    int value = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        searcher.clearTable();
+        searcher.resetStatistics();
+        bench.ResumeTiming();
+        const analysis::BestMove best = searcher.best(position, {});
+        value = best.value;
+        if (!best.exact) bench.SkipWithError("not exact");
+    }
+    bench.counters["empty"] = position.grid().emptyCount();
+    bench.counters["value"] = value;
+    countTable(bench, searcher.statistics());
+}
+
+// The baseline: negamax with alpha-beta straight to the end of the game, longer words
+// first, no table and no deepening; a full window for each root move.
+class PlainAlphaBeta {
+public:
+    PlainAlphaBeta(const lexicon::WordIndex& index, const game::Position& position)
+        : index_(index), grid_(position.grid()), played_(game::playedIn(position, index)) {}
+
+    std::vector<int> valuesOfEveryMove() {
+        std::vector<int> values;
+        for (const game::Move& move : movesHere()) {
+            play(move);
+            values.push_back(move.length() - search(-1000, 1000));
+            undo(move);
+        }
+        return values;
+    }
+    std::uint64_t nodes = 0;
+
+private:
+    std::vector<game::Move> movesHere() {
+        std::vector<game::Move> moves;
+        game::forEachMove(grid_, index_, played_, [&](const game::Move& m) { moves.push_back(m); });
+        std::stable_sort(moves.begin(), moves.end(), [](const auto& a, const auto& b) { return a.length() > b.length(); });
+        return moves;
+    }
+    void play(const game::Move& m) {
+        grid_.set(m.cell, m.letter);
+        played_.add(m.word);
+    }
+    void undo(const game::Move& m) {
+        grid_.set(m.cell, ' ');
+        played_.remove(m.word);
+    }
+    int search(int alpha, int beta) {
+        ++nodes;
+        if (grid_.full()) return 0;
+        const std::vector<game::Move> moves = movesHere();
+        int best = moves.empty() ? 0 : -1000;
+        for (const game::Move& move : moves) {
+            play(move);
+            const int value = move.length() - search(move.length() - beta, move.length() - std::max(alpha, best));
+            undo(move);
+            best = std::max(best, value);
+            if (best >= beta) break;
+        }
+        return best;
+    }
+
+    const lexicon::WordIndex& index_;
+    game::Grid grid_;
+    game::PlayedWords played_;
+};
+
+void plainAll(benchmark::State& bench, const WordFolder& words, int empty) {
+    const lexicon::WordIndex& index = indexOf(words);
+    const game::Position position = benchPosition(index, empty);
+    std::uint64_t nodes = 0;
+    for (auto _ : bench) {
+        PlainAlphaBeta plain(index, position);
+        benchmark::DoNotOptimize(plain.valuesOfEveryMove());
+        nodes = plain.nodes;
+    }
+    bench.counters["empty"] = position.grid().emptyCount();
+    bench.counters["nodes"] = static_cast<double>(nodes);
+}
+
+void registerAnalysis() {
+    for (const WordFolder& words : benchWordFolders()) {
+        const std::string tail = "/" + words.name;
+        benchmark::RegisterBenchmark(("analysis/depth2-every-move/crowded" + tail).c_str(),
+                                     [&words](benchmark::State& b) { rankAll(b, words, 8, 2); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("analysis/exact-best/8" + tail).c_str(),
+                                     [&words](benchmark::State& b) { exactBest(b, words, 8); })
+            ->Unit(benchmark::kMillisecond);
+        for (int empty : {6, 7, 8})
+            benchmark::RegisterBenchmark(("analysis/exact-every-move/" + std::to_string(empty) + tail).c_str(),
+                                         [&words, empty](benchmark::State& b) { rankAll(b, words, empty, 0); })
+                ->Unit(benchmark::kMillisecond);
+        for (int empty : {5, 6})
+            benchmark::RegisterBenchmark(("analysis/plain-alpha-beta-every-move/" + std::to_string(empty) + tail).c_str(),
+                                         [&words, empty](benchmark::State& b) { plainAll(b, words, empty); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+    }
+}
+
+const bool registered = (registerAnalysis(), true);
+
+}  // namespace

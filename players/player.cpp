@@ -1,0 +1,62 @@
+#include "players/player.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/rules.h"
+
+namespace players {
+
+namespace {
+
+constexpr std::string_view kNames[] = {"beginner", "greedy", "strong"};
+
+}  // namespace
+
+std::optional<Level> levelNamed(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kNames); ++i)
+        if (kNames[i] == name) return static_cast<Level>(i);
+    return std::nullopt;
+}
+
+std::string_view nameOf(Level level) { return kNames[static_cast<std::size_t>(level)]; }
+
+Player::Player(Level level, const lexicon::WordIndex& index, std::uint64_t seed, double seconds)
+    : level_(level), index_(index), random_(seed), seconds_(seconds) {
+    if (level_ == Level::Strong) searcher_ = std::make_unique<analysis::Searcher>(index_);
+}
+
+std::optional<game::Move> Player::choose(const game::Position& position, const std::atomic<bool>* stop) {
+    if (position.isOver()) return std::nullopt;
+    switch (level_) {
+    case Level::Beginner: {
+        const std::vector<game::Move> moves = game::legalMoves(position, index_);
+        if (moves.empty()) return std::nullopt;
+        // The shorter words: no longer than the lower median of the lengths. The list
+        // runs from the longest word down, so they are its tail.
+        std::vector<int> lengths;
+        for (const game::Move& move : moves) lengths.push_back(move.length());
+        std::sort(lengths.begin(), lengths.end());
+        const int median = lengths[(lengths.size() - 1) / 2];
+        const auto first = std::find_if(moves.begin(), moves.end(),
+                                        [&](const game::Move& m) { return m.length() <= median; });
+        const auto count = static_cast<std::uint64_t>(moves.end() - first);
+        return *(first + static_cast<std::ptrdiff_t>(random_() % count));
+    }
+    case Level::Greedy: {
+        // The list runs from the longest word down: its first move.
+        const std::vector<game::Move> moves = game::legalMoves(position, index_);
+        if (moves.empty()) return std::nullopt;
+        return moves.front();
+    }
+    case Level::Strong: {
+        analysis::Limits limits;
+        limits.seconds = seconds_;
+        limits.stop = stop;
+        return searcher_->best(position, limits).move;
+    }
+    }
+    return std::nullopt;
+}
+
+}  // namespace players

@@ -1,0 +1,49 @@
+#pragma once
+// The computer players: a beginner that plays a random one of the shorter words, a greedy
+// player that takes the longest word, and a strong one that looks ahead within its time.
+// Each passes only when no move exists.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string_view>
+
+#include "analysis/search.h"
+#include "game/move.h"
+#include "game/position.h"
+#include "lexicon/word_index.h"
+
+namespace players {
+
+enum class Level { Beginner, Greedy, Strong };
+
+// The names on the command line: beginner, greedy, strong.
+std::optional<Level> levelNamed(std::string_view name);
+std::string_view nameOf(Level level);
+
+class Player {
+public:
+    // The seed makes the beginner's choices repeatable; seconds is the strong player's
+    // time for a move.
+    Player(Level level, const lexicon::WordIndex& index, std::uint64_t seed = 1, double seconds = 2);
+
+    Level level() const { return level_; }
+
+    // The move to play, or nothing to pass. The stop flag ends a strong player's thinking
+    // early; it then plays the best move of its last completed depth.
+    std::optional<game::Move> choose(const game::Position& position, const std::atomic<bool>* stop = nullptr);
+
+    // The strong player's last search, for the curious.
+    const analysis::Searcher* searcher() const { return searcher_.get(); }
+
+private:
+    Level level_;
+    const lexicon::WordIndex& index_;
+    std::mt19937_64 random_;
+    double seconds_;
+    std::unique_ptr<analysis::Searcher> searcher_;
+};
+
+}  // namespace players

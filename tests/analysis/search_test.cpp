@@ -1,0 +1,260 @@
+// The look-ahead's values against a plain minimax over the game's own positions, without
+// pruning or table, on small word lists and boards with few empty cells.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/search.h"
+#include "game/position.h"
+#include "game/rules.h"
+#include "tests/game/game_fixtures.h"
+
+namespace {
+
+using namespace game_test;
+
+constexpr int kToTheEnd = 100;
+
+// The value of the position for the player to move, counting depth plies: every move
+// tried, a pass where none exists, the game's end worth nothing.
+int plainValue(const game::Position& position, const lexicon::WordIndex& index, int depth) {
+    if (depth == 0 || position.isOver()) return 0;
+    const std::vector<game::Move> moves = game::legalMoves(position, index);
+    if (moves.empty()) {
+        game::Position next = position;
+        next.pass();
+        return -plainValue(next, index, depth - 1);
+    }
+    int best = -1000;
+    for (const game::Move& move : moves) {
+        game::Position next = position;
+        next.play(move);
+        best = std::max(best, move.length() - plainValue(next, index, depth - 1));
+    }
+    return best;
+}
+
+int plainMoveValue(const game::Position& position, const lexicon::WordIndex& index, const game::Move& move, int depth) {
+    game::Position next = position;
+    next.play(move);
+    return move.length() - plainValue(next, index, depth - 1);
+}
+
+// The ranking's value of each listed move, in list order.
+std::vector<int> valuesInListOrder(const game::Position& position, const lexicon::WordIndex& index,
+                                   const analysis::Ranking& ranking) {
+    std::vector<int> values;
+    for (const game::Move& move : game::legalMoves(position, index)) {
+        auto it = std::find_if(ranking.moves.begin(), ranking.moves.end(),
+                               [&](const analysis::MoveValue& mv) { return mv.move == move; });
+        values.push_back(it == ranking.moves.end() ? -9999 : it->value);
+    }
+    return values;
+}
+
+std::vector<int> plainValues(const game::Position& position, const lexicon::WordIndex& index, int depth) {
+    std::vector<int> values;
+    for (const game::Move& move : game::legalMoves(position, index))
+        values.push_back(plainMoveValue(position, index, move, depth));
+    return values;
+}
+
+const std::vector<std::string> kSmallWords = winWords({"КО", "ОК", "КОТ", "ТОК", "КТО", "КОК", "ОКО",
+                                                       "ТОТ", "КОТО", "ТОКО", "ОКОТ", "КОКОТ", "ТОКТОК"});
+
+// A random grid of К, О and Т with the given number of empty cells, and a few of its
+// cells blocked so that the moves stay few enough for the plain minimax.
+game::Position randomPosition(std::uint32_t seed, int empty) {
+    std::mt19937 random(seed);
+    const std::string letters = win("КОТ");
+    game::Grid grid;
+    for (int i = 0; i < game::kCells; ++i) grid.set(i, letters[random() % letters.size()]);
+    for (int i = 0; i < 9; ++i) grid.set(static_cast<int>(random() % game::kCells), '+');
+    for (int placed = 0; placed < empty;) {
+        const int cell = static_cast<int>(random() % game::kCells);
+        if (game::isEmpty(grid.at(cell))) continue;
+        grid.set(cell, ' ');
+        ++placed;
+    }
+    std::vector<std::string> played;
+    if (seed % 2 == 0) played.push_back(win("КОТ"));
+    return game::Position(grid, played);
+}
+
+// The trap: ТОК scores 3 and leaves ТОКИ, 4, to the opponent; ОН scores 2 and ends it.
+struct Trap {
+    lexicon::WordIndex index = indexOf(winWords({"ТОК", "ТОКИ", "ОН"}));
+    game::Position position{gridOf({"ТО  +", "+++++", "+++++", "+++++", "+++++"}), {}};
+};
+
+TEST(Search, ValuesCountOnlyThePliesOfTheirDepth) {
+    Trap trap;
+    analysis::Searcher searcher(trap.index);
+    struct Case {
+        int depth;
+        std::vector<std::string> lines;  // marked word \t value
+        bool exact;
+    };
+    const Case cases[] = {
+        {1, {"ТОк\t3", "Он\t2"}, false},
+        {2, {"Он\t2", "ТОк\t-1"}, true},
+        {0, {"Он\t2", "ТОк\t-1"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        analysis::Limits limits;
+        limits.depth = c.depth;
+        const analysis::Ranking ranking = searcher.rank(trap.position, limits);
+        std::vector<std::string> lines;
+        for (const auto& mv : ranking.moves)
+            lines.push_back(cp1251::toUtf8(game::markedWord(trap.position.grid(), mv.move)) + "\t" +
+                            std::to_string(mv.value));
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(ranking.exact, c.exact);
+        EXPECT_EQ(ranking.depth, c.exact ? 2 : 1);
+    }
+    const analysis::BestMove best = searcher.best(trap.position, {});
+    ASSERT_TRUE(best.move);
+    EXPECT_EQ(game::markedWord(trap.position.grid(), *best.move), win("Он"));
+    EXPECT_EQ(best.value, 2);
+    EXPECT_TRUE(best.exact);
+}
+
+TEST(Search, EveryValueMatchesThePlainMinimaxAtEachDepthAndExact) {
+    const lexicon::WordIndex index = indexOf(kSmallWords);
+    int compared = 0;
+    for (int empty = 1; empty <= 5; ++empty) {
+        for (std::uint32_t seed = 1; seed <= (empty == 5 ? 2U : 4U); ++seed) {
+            const game::Position position = randomPosition(seed * 7919U + static_cast<std::uint32_t>(empty), empty);
+            const std::vector<int> exact = plainValues(position, index, kToTheEnd);
+            for (int depth : {1, 2, 3, kToTheEnd}) {
+                SCOPED_TRACE("empty " + std::to_string(empty) + " seed " + std::to_string(seed) + " depth " +
+                             std::to_string(depth));
+                const std::vector<int> expected = depth == kToTheEnd ? exact : plainValues(position, index, depth);
+                analysis::Limits limits;
+                limits.depth = depth == kToTheEnd ? 0 : depth;
+                // With and without the table, and with and without the move ordering.
+                for (int variant = 0; variant < 3; ++variant) {
+                    analysis::Searcher searcher(index, variant == 1 ? 0 : 12);
+                    searcher.setOrdering(variant != 2);
+                    const analysis::Ranking ranking = searcher.rank(position, limits);
+                    EXPECT_EQ(valuesInListOrder(position, index, ranking), expected) << "variant " << variant;
+                    if (ranking.exact) {
+                        EXPECT_EQ(expected, exact);
+                    }
+                    if (depth == kToTheEnd) {
+                        EXPECT_TRUE(ranking.exact);
+                    }
+                    const analysis::BestMove best = searcher.best(position, limits);
+                    if (expected.empty()) {
+                        EXPECT_FALSE(best.move);
+                    } else {
+                        ASSERT_TRUE(best.move);
+                        const int top = *std::max_element(expected.begin(), expected.end());
+                        EXPECT_EQ(best.value, top);
+                        EXPECT_EQ(plainMoveValue(position, index, *best.move, depth), top);
+                    }
+                }
+                compared += static_cast<int>(expected.size());
+            }
+        }
+    }
+    EXPECT_GT(compared, 200);  // the boards do have moves to compare
+}
+
+TEST(Search, RanksBestFirstWithTiesInListOrder) {
+    const lexicon::WordIndex index = indexOf(kSmallWords);
+    const game::Position position = randomPosition(41, 4);
+    analysis::Searcher searcher(index);
+    const analysis::Ranking ranking = searcher.rank(position, {});
+    const std::vector<game::Move> listed = game::legalMoves(position, index);
+    ASSERT_EQ(ranking.moves.size(), listed.size());
+    for (std::size_t i = 1; i < ranking.moves.size(); ++i) {
+        const auto& a = ranking.moves[i - 1];
+        const auto& b = ranking.moves[i];
+        ASSERT_GE(a.value, b.value);
+        if (a.value == b.value) {
+            EXPECT_LT(std::find(listed.begin(), listed.end(), a.move), std::find(listed.begin(), listed.end(), b.move));
+        }
+    }
+}
+
+TEST(Search, CopiesOfOneGameMoveShareTheirValue) {
+    // КОК with the new К first or last: two listed moves, one game move.
+    const lexicon::WordIndex index = indexOf(winWords({"КОК", "КОКИ"}));
+    const game::Position position(gridOf({" ОК++", "+++++", "+++++", "+++++", "+++++"}), {});
+    const std::vector<game::Move> listed = game::legalMoves(position, index);
+    analysis::Searcher searcher(index);
+    const analysis::Ranking ranking = searcher.rank(position, {});
+    ASSERT_EQ(ranking.moves.size(), listed.size());
+    EXPECT_EQ(valuesInListOrder(position, index, ranking), plainValues(position, index, kToTheEnd));
+}
+
+TEST(Search, AStoppedSearchKeepsTheLastCompletedDepthAndLeavesThePositionAlone) {
+    const lexicon::WordIndex index = indexOf(kSmallWords);
+    const game::Position position = randomPosition(5 * 7919U + 4, 4);
+    const game::Position before = position;
+    analysis::Searcher full(index);
+    analysis::Limits unbounded;
+    int deepest = 0;
+    unbounded.progress = [&](const analysis::Progress& p) { deepest = p.depth; };
+    ASSERT_TRUE(full.rank(position, unbounded).exact);
+    ASSERT_GE(deepest, 3);
+    // Stopped after more and more positions searched, up to the whole search.
+    for (int allowed = 0;; allowed += 1 + allowed / 8) {
+        analysis::Searcher searcher(index);
+        int asked = 0;
+        analysis::Limits limits;
+        limits.stopWhen = [&] { return asked++ >= allowed; };
+        std::vector<int> reported;
+        limits.progress = [&](const analysis::Progress& p) { reported.push_back(p.depth); };
+        const analysis::Ranking ranking = searcher.rank(position, limits);
+        ASSERT_FALSE(reported.empty());
+        EXPECT_EQ(ranking.depth, reported.back());
+        EXPECT_EQ(valuesInListOrder(position, index, ranking), plainValues(position, index, ranking.depth));
+        EXPECT_EQ(position, before);
+        if (ranking.exact) break;
+        ASSERT_LT(allowed, 1000000);
+    }
+    // A flag set before the search starts still leaves depth 1.
+    std::atomic<bool> stop{true};
+    analysis::Searcher searcher(index);
+    analysis::Limits limits;
+    limits.stop = &stop;
+    const analysis::Ranking ranking = searcher.rank(position, limits);
+    EXPECT_EQ(ranking.depth, 1);
+    EXPECT_EQ(valuesInListOrder(position, index, ranking), plainValues(position, index, 1));
+}
+
+TEST(Search, AFinishedGameOrOneWithoutMovesHasNothingToRank) {
+    Trap trap;
+    game::Position over = trap.position;
+    over.pass();
+    over.pass();
+    game::Position stuck(gridOf({"ЖЖ  +", "+++++", "+++++", "+++++", "+++++"}), {});
+    for (const game::Position& position : {over, stuck}) {
+        analysis::Searcher searcher(trap.index);
+        const analysis::Ranking ranking = searcher.rank(position, {});
+        EXPECT_TRUE(ranking.moves.empty());
+        EXPECT_TRUE(ranking.exact);
+        EXPECT_FALSE(searcher.best(position, {}).move);
+    }
+}
+
+TEST(Search, TheTableIsUsedAcrossTranspositions) {
+    const lexicon::WordIndex index = indexOf(kSmallWords);
+    const game::Position position = randomPosition(3 * 7919U + 5, 5);
+    analysis::Searcher searcher(index);
+    searcher.rank(position, {});
+    const analysis::Statistics& stats = searcher.statistics();
+    EXPECT_GT(stats.nodes, 0U);
+    EXPECT_GT(stats.hits, 0U);
+    EXPECT_GT(stats.tableUsed, 0U);
+    EXPECT_LE(stats.hits, stats.probes);
+}
+
+}  // namespace
