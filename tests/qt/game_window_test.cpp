@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -150,6 +151,27 @@ TEST_F(GameWindowTest, TheFilterKeepsTheWordsThatContainItsLetters) {
     QTest::keyClick(&moves(), Qt::Key_Return);
     EXPECT_EQ(window->state().Board.cell(5, 6), cp1251::fromUtf8("Ы")[0]);
     EXPECT_EQ(game->filter()->text(), "");
+}
+
+// A long list played from its bottom: the next player's list starts at its first row,
+// selected and in view.
+TEST_F(GameWindowTest, AfterATurnTheListShowsItsFirstRowSelected) {
+    window.reset();
+    std::string words;
+    for (const std::string_view word : {"БА", "ВА", "ГА", "ДА", "ЖА", "ЗА", "КА", "ЛА", "МА", "НА", "ПАРУС", "ТА", "ФА",
+                                        "ХА", "ЦА", "ЧА", "ША"})
+        words += wordFile({word});
+    dir.write("MORVIKD6.TXT", words);
+    start();
+    window->newGame("ПАРУС", "Анна", "Борис");
+    ASSERT_EQ(moves().model()->rowCount(), 32);
+    moves().setCurrentIndex(moves().model()->index(31, 0));
+    ASSERT_GT(moves().verticalScrollBar()->value(), 0);
+    QTest::keyClick(&moves(), Qt::Key_Return);
+    EXPECT_EQ(game->record()->rowCount(), 1);
+    EXPECT_EQ(moves().verticalScrollBar()->value(), 0);
+    EXPECT_EQ(moves().currentIndex().row(), 0);
+    EXPECT_TRUE(moves().selectionModel()->isRowSelected(0));
 }
 
 TEST_F(GameWindowTest, AnEarlierTurnIsShownReadOnlyUntilThePlayerReturns) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QSortFilterProxyModel>
@@ -165,7 +166,7 @@ GameWindow::GameWindow(QWidget* mainWindow)
 
     connect(moves_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid()) emit moveSelected(moveAt(current.row()));
+                if (current.isValid() && !refreshing_) emit moveSelected(moveAt(current.row()));
             });
     connect(moves_, &QTableView::activated, this, [this](const QModelIndex& index) {
         if (index.isValid()) emit moveActivated(moveAt(index.row()));
@@ -197,9 +198,11 @@ void GameWindow::gameChanged(const GameSession& session) {
         proxy_->setFilterFixedString(QString());
     }
     {
-        // The session has shown the first move already.
-        const QSignalBlocker quiet(moves_->selectionModel());
+        // The session has shown the first move already. The view itself must still see the
+        // change, or the list stays scrolled where it was with the selection not drawn.
+        const QScopedValueRollback quiet(refreshing_, true);
         if (proxy_->rowCount() > 0) moves_->setCurrentIndex(proxy_->index(0, 0));
+        moves_->scrollToTop();
     }
     const bool viewing = session.viewing().has_value();
     const bool over = session.record().current().isOver();
@@ -230,7 +233,7 @@ void GameWindow::showStatus(const GameSession& session) {
     QStringList lines;
     for (int p = 0; p < game::kPlayers; ++p) {
         const bool toMove = !position.isOver() && position.toMove() == p;
-        const QString line = (toMove ? QStringLiteral("▶ ") : QStringLiteral("   ")) +
+        const QString line = (toMove ? QStringLiteral("▶ ") : QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;")) +
                              nameOf(record, p).toHtmlEscaped() + QStringLiteral(": ") +
                              QString::number(position.score(p));
         lines << (toMove ? "<b>" + line + "</b>" : line);
@@ -421,6 +424,9 @@ std::optional<GameStart> askGameStart(QWidget* parent, GameSession& session, boo
     form->addRow(GameWindow::tr("First player:"), first);
     form->addRow(GameWindow::tr("Second player:"), second);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    // Named here, since Qt's own translations may be missing from the system.
+    buttons->button(QDialogButtonBox::Ok)->setText(GameWindow::tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(GameWindow::tr("Cancel"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);

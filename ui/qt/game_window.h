@@ -108,6 +108,7 @@ private:
     QPushButton* fromBoard_;
     QPushButton* back_;
     bool placed_ = false;
+    bool refreshing_ = false;  // the list refilled: its first row is the move shown already
 };
 
 // What the new-game dialog asks: the start word (or, for a game recorded from the board,
