@@ -172,6 +172,7 @@ GameWindow::GameWindow(QWidget* mainWindow)
         if (index.isValid()) emit moveActivated(moveAt(index.row()));
     });
     connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (refreshing_) return;
         proxy_->setFilterFixedString(text);
         selectFirstRow();
     });
@@ -193,14 +194,12 @@ void GameWindow::gameChanged(const GameSession& session) {
     message_->hide();
     model_->setMoves(session);
     {
-        const QSignalBlocker quiet(filter_);
+        // The session has shown the first move already. The widgets themselves must still see
+        // the change, or the list stays scrolled where it was with its selection not drawn and
+        // the filter keeps its clear button.
+        const QScopedValueRollback quiet(refreshing_, true);
         filter_->clear();
         proxy_->setFilterFixedString(QString());
-    }
-    {
-        // The session has shown the first move already. The view itself must still see the
-        // change, or the list stays scrolled where it was with the selection not drawn.
-        const QScopedValueRollback quiet(refreshing_, true);
         if (proxy_->rowCount() > 0) moves_->setCurrentIndex(proxy_->index(0, 0));
         moves_->scrollToTop();
     }
