@@ -174,6 +174,27 @@ TEST_F(GameWindowTest, AfterATurnTheListShowsItsFirstRowSelected) {
     EXPECT_TRUE(moves().selectionModel()->isRowSelected(0));
 }
 
+// The opponent's letter typed over with another: every move is listed again, but the
+// keyboard stays on the grid, so the next Enter lists the words through the new letter
+// instead of playing a row.
+TEST_F(GameWindowTest, ALetterTypedOverTheOpponentsLetterKeepsTheKeyboardOnTheGrid) {
+    window->newGame("ПАРУС", "Анна", "Борис");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+    typeOnBoard(5, 6, "Ы");
+    typeKey(*window, Qt::Key_Return, "\r");
+    ASSERT_EQ(moves().model()->rowCount(), 1);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    typeOnBoard(5, 6, "А");
+    EXPECT_EQ(moves().model()->rowCount(), 6);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    typeKey(*window, Qt::Key_Return, "\r");
+    ASSERT_EQ(moves().model()->rowCount(), 1);
+    EXPECT_EQ(word(0), "ПАРУСа");
+    EXPECT_EQ(game->record()->rowCount(), 0);
+}
+
 TEST_F(GameWindowTest, AnEarlierTurnIsShownReadOnlyUntilThePlayerReturns) {
     window->newGame("ПАРУС", "Анна", "Борис");
     playRow(0);

@@ -213,7 +213,7 @@ void GameWindow::gameChanged(const GameSession& session) {
     showStatus(session);
     showRecord(session);
     showNotice(session);
-    if (mainWindow_->isVisible()) present();
+    if (mainWindow_->isVisible() && !(session.listedWhileTyping() && isVisible())) present();
 }
 
 void GameWindow::boardChanged(const GameSession& session) {
