@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -253,6 +254,48 @@ TEST_F(GameWindowTest, TheBoardEditedByHandIsSaidInTheWindowWithANewGameOffered)
     typeOnBoard(2, 3, "Я");
     EXPECT_TRUE(game->notice()->text().contains("edited by hand"));
     EXPECT_TRUE(game->fromBoardButton()->isVisible());
+}
+
+// The game window beside the main window, never over its grid: on a large screen, and on
+// one of 800 by 600 where neither side has the room; from the first move to the end,
+// whose result line is the longest text the window shows.
+TEST(GameWindowPlacement, NeverCoversTheGrid) {
+    struct Case {
+        const char* name;
+        int windowLeft;
+        QRect screen;
+    };
+    const Case cases[] = {
+        {"a large screen", 618, QRect(0, 0, 1920, 1080)},
+        {"800 by 600", 3200 + 618, QRect(3200, 0, 800, 600)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"}));
+        QSettings().remove("gameWindow");
+        ProgramSettings settings = gridsolveSettings();
+        settings.windowLeft = c.windowLeft;
+        ErrorLog errors;
+        auto window = openWindow(settings, errors.reporter());
+        GameWindow* game = window->gameWindow();
+        window->newGame("ПАРУС", "Анна Каренина-Вронская", "Борис Годунов-Шуйский");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+        const auto expectBeside = [&] {
+            EXPECT_TRUE(c.screen.contains(window->frameGeometry()));
+            EXPECT_FALSE(game->frameGeometry().intersects(window->frameGeometry()))
+                << "game " << game->frameGeometry().x() << "," << game->frameGeometry().y() << " "
+                << game->frameGeometry().width() << "x" << game->frameGeometry().height();
+            EXPECT_TRUE(c.screen.contains(game->frameGeometry()));
+        };
+        expectBeside();
+        typeKey(*window, Qt::Key_P, {}, Qt::ControlModifier);
+        typeKey(*window, Qt::Key_P, {}, Qt::ControlModifier);
+        ASSERT_TRUE(window->gameSession()->record().current().isOver());
+        QTest::qWait(20);
+        expectBeside();
+        EXPECT_TRUE(errors.messages.isEmpty());
+    }
 }
 
 }  // namespace

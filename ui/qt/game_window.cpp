@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -102,6 +103,8 @@ GameWindow::GameWindow(QWidget* mainWindow)
       back_(new QPushButton(tr("Back to the current position"), this)) {
     setWindowTitle(tr("Game"));
     status_->setTextFormat(Qt::RichText);
+    // Wrapped, so that a long result line never widens the window over the grid.
+    status_->setWordWrap(true);
     notice_->setWordWrap(true);
     message_->setWordWrap(true);
     message_->setStyleSheet("color: #a00000");
@@ -136,10 +139,10 @@ GameWindow::GameWindow(QWidget* mainWindow)
     for (QPushButton* button : {pass_, undo_, redo_, newGame, open, saveAs, fromBoard_, back_})
         button->setFocusPolicy(Qt::NoFocus);
 
-    auto* turnButtons = new QHBoxLayout;
-    for (QPushButton* button : {pass_, undo_, redo_}) turnButtons->addWidget(button);
-    auto* fileButtons = new QHBoxLayout;
-    for (QPushButton* button : {newGame, open, saveAs}) fileButtons->addWidget(button);
+    turnButtons_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    for (QPushButton* button : {pass_, undo_, redo_}) turnButtons_->addWidget(button);
+    fileButtons_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    for (QPushButton* button : {newGame, open, saveAs}) fileButtons_->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(status_);
@@ -149,9 +152,9 @@ GameWindow::GameWindow(QWidget* mainWindow)
     layout->addWidget(filter_);
     layout->addWidget(moves_, 3);
     layout->addWidget(message_);
-    layout->addLayout(turnButtons);
+    layout->addLayout(turnButtons_);
     layout->addWidget(record_, 2);
-    layout->addLayout(fileButtons);
+    layout->addLayout(fileButtons_);
     // The keys, here rather than on the main window, whose picture stays as it is.
     auto* keys = new QLabel(tr("Enter plays the selected word. The opponent's move: their letter typed into its cell on "
                                "the grid, then Enter. Ctrl+P pass, Ctrl+Z undo, Ctrl+Y redo, Ctrl+N new game, "
@@ -356,6 +359,16 @@ void GameWindow::remember() {
     if (placed_ && isVisible()) QSettings().setValue(kGeometryKey, saveGeometry());
 }
 
+// The buttons side by side where the width allows, else one above the other, so that the
+// window fits the strip beside the main window on a small screen.
+void GameWindow::arrangeFor(int width) {
+    for (QBoxLayout* row : {turnButtons_, fileButtons_}) row->setDirection(QBoxLayout::LeftToRight);
+    layout()->activate();
+    if (minimumSizeHint().width() <= width) return;
+    for (QBoxLayout* row : {turnButtons_, fileButtons_}) row->setDirection(QBoxLayout::TopToBottom);
+    layout()->activate();
+}
+
 void GameWindow::place() {
     const QRect main = mainWindow_->frameGeometry();
     const QScreen* screen = mainWindow_->screen();
@@ -363,6 +376,7 @@ void GameWindow::place() {
     placed_ = false;
     if (restoreGeometry(QSettings().value(kGeometryKey).toByteArray()) && !frameGeometry().intersects(main) &&
         room.contains(frameGeometry())) {
+        arrangeFor(width());
         placed_ = true;
         return;
     }
@@ -371,9 +385,11 @@ void GameWindow::place() {
     const int belowRoom = room.bottom() - main.bottom() - kGap;
     const int height = std::max(kLowest, main.height());
     if (rightRoom >= kWidth || (rightRoom >= kNarrowest && rightRoom >= leftRoom)) {
+        arrangeFor(std::min(kWidth, rightRoom));
         resize(std::min(kWidth, rightRoom), height);
         move(main.right() + 1 + kGap, main.top());
     } else if (leftRoom >= kNarrowest) {
+        arrangeFor(std::min(kWidth, leftRoom));
         resize(std::min(kWidth, leftRoom), height);
         move(main.left() - kGap - width(), main.top());
     } else if (belowRoom >= kLowest) {
@@ -382,6 +398,7 @@ void GameWindow::place() {
     } else {
         // No room anywhere: the widest strip beside the grid, however narrow.
         const int width = std::max(rightRoom, leftRoom);
+        arrangeFor(width);
         resize(std::max(width, 120), height);
         move(rightRoom >= leftRoom ? main.right() + 1 + kGap : room.left(), main.top());
     }

@@ -11,6 +11,7 @@
 
 #include "ui/game_session.h"
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -92,6 +93,7 @@ private:
     void remember();
     // Beside the main window where the screen has room, else below it, never over it.
     void place();
+    void arrangeFor(int width);
 
     QWidget* mainWindow_;
     QLabel* status_;
@@ -107,6 +109,8 @@ private:
     QPushButton* redo_;
     QPushButton* fromBoard_;
     QPushButton* back_;
+    QBoxLayout* turnButtons_;
+    QBoxLayout* fileButtons_;
     bool placed_ = false;
     bool refreshing_ = false;  // the list refilled: its first row is the move shown already
 };
