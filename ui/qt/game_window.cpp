@@ -32,6 +32,7 @@ constexpr int kWidth = 340;
 constexpr int kNarrowest = 170;
 constexpr int kLowest = 160;
 constexpr int kGap = 8;
+constexpr int kTitleBar = 32;  // room left for the window manager's title bar
 const char* const kGeometryKey = "gameWindow/geometry";
 
 QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
@@ -361,12 +362,13 @@ void GameWindow::remember() {
 
 // The buttons side by side where the width allows, else one above the other, so that the
 // window fits the strip beside the main window on a small screen.
-void GameWindow::arrangeFor(int width) {
+bool GameWindow::arrangeFor(int width) {
     for (QBoxLayout* row : {turnButtons_, fileButtons_}) row->setDirection(QBoxLayout::LeftToRight);
     layout()->activate();
-    if (minimumSizeHint().width() <= width) return;
+    if (minimumSizeHint().width() <= width) return false;
     for (QBoxLayout* row : {turnButtons_, fileButtons_}) row->setDirection(QBoxLayout::TopToBottom);
     layout()->activate();
+    return true;
 }
 
 void GameWindow::place() {
@@ -383,13 +385,15 @@ void GameWindow::place() {
     const int rightRoom = room.right() - main.right() - kGap;
     const int leftRoom = main.left() - room.left() - kGap;
     const int belowRoom = room.bottom() - main.bottom() - kGap;
-    const int height = std::max(kLowest, main.height());
+    // A narrow strip stacks the buttons, and then takes the screen's height for the lists.
+    const int stackedHeight = std::max(main.height(), room.bottom() - main.top() + 1 - kTitleBar);
+    int height = std::max(kLowest, main.height());
     if (rightRoom >= kWidth || (rightRoom >= kNarrowest && rightRoom >= leftRoom)) {
-        arrangeFor(std::min(kWidth, rightRoom));
+        if (arrangeFor(std::min(kWidth, rightRoom))) height = stackedHeight;
         resize(std::min(kWidth, rightRoom), height);
         move(main.right() + 1 + kGap, main.top());
     } else if (leftRoom >= kNarrowest) {
-        arrangeFor(std::min(kWidth, leftRoom));
+        if (arrangeFor(std::min(kWidth, leftRoom))) height = stackedHeight;
         resize(std::min(kWidth, leftRoom), height);
         move(main.left() - kGap - width(), main.top());
     } else if (belowRoom >= kLowest) {
@@ -398,7 +402,7 @@ void GameWindow::place() {
     } else {
         // No room anywhere: the widest strip beside the grid, however narrow.
         const int width = std::max(rightRoom, leftRoom);
-        arrangeFor(width);
+        if (arrangeFor(width)) height = stackedHeight;
         resize(std::max(width, 120), height);
         move(rightRoom >= leftRoom ? main.right() + 1 + kGap : room.left(), main.top());
     }

@@ -93,7 +93,8 @@ private:
     void remember();
     // Beside the main window where the screen has room, else below it, never over it.
     void place();
-    void arrangeFor(int width);
+    // Whether the buttons had to be stacked.
+    bool arrangeFor(int width);
 
     QWidget* mainWindow_;
     QLabel* status_;
