@@ -196,6 +196,15 @@ TEST_F(GameWindowTest, ALetterTypedOverTheOpponentsLetterKeepsTheKeyboardOnTheGr
     EXPECT_EQ(game->record()->rowCount(), 0);
 }
 
+TEST_F(GameWindowTest, EscInTheGameWindowQuitsWithTheGameSaved) {
+    window->newGame("ПАРУС", "Анна", "Борис");
+    playRow(0);
+    QTest::keyClick(&moves(), Qt::Key_Escape);
+    EXPECT_TRUE(window->programEnded());
+    EXPECT_FALSE(game->isVisible());
+    EXPECT_EQ(game::readRecord("GAME.TXT").played(), 1u);
+}
+
 TEST_F(GameWindowTest, AnEarlierTurnIsShownReadOnlyUntilThePlayerReturns) {
     window->newGame("ПАРУС", "Анна", "Борис");
     playRow(0);

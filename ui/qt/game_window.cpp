@@ -1,5 +1,6 @@
 #include "ui/qt/game_window.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -329,8 +330,9 @@ void GameWindow::filterEntered() {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc quits the program from either window; the game is saved already.
     if (event->key() == Qt::Key_Escape) {
-        close();
+        QCoreApplication::sendEvent(mainWindow_, event);
         return;
     }
     QWidget::keyPressEvent(event);
