@@ -132,8 +132,8 @@ std::optional<CommandLine> parseCommandLine(const ProgramSettings& settings, con
             options.all = true;
             needsBatch = true;
         } else if (settings.listsEveryMove && isOption(arg, "--game")) {
+            // Alone it opens the game in the window; with the batch options it needs --batch (below).
             if (!takeValue(args, i, "--game", options.gameFile, error)) return std::nullopt;
-            needsBatch = true;
         } else if (settings.listsEveryMove && isOption(arg, "--new")) {
             if (!takeValue(args, i, "--new", options.newGameFile, error)) return std::nullopt;
             needsBatch = true;

@@ -237,7 +237,9 @@ void GameSession::boardMayHaveChanged(State& s) {
                         board.at(*typedCell_) == typedLetter_)) {
         typedCell_.reset();
         boardState_ = now;
+        listedWhileTyping_ = true;
         list(s);
+        listedWhileTyping_ = false;
         return;
     }
     if (now == boardState_) return;

@@ -75,6 +75,9 @@ public:
     std::optional<std::size_t> shown() const { return shown_; }
     // The position after this many turns is shown read-only; nothing while the current one is.
     std::optional<std::size_t> viewing() const { return viewing_; }
+    // The list was refilled because a key typed on the grid changed the opponent's letter:
+    // the keyboard stays where the player is typing.
+    bool listedWhileTyping() const { return listedWhileTyping_; }
 
     // A listed move: shown on the grid with its reading order; played for the player to move.
     void showMove(State& s, std::size_t index);
@@ -119,4 +122,5 @@ private:
     char typedLetter_ = ' ';
     BoardState boardState_ = BoardState::AsPlayed;
     game::Cell changedCell_{};  // the one changed cell while LetterTyped
+    bool listedWhileTyping_ = false;
 };

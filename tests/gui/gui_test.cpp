@@ -207,4 +207,115 @@ TEST(XSession, GridsolveSearchesATypedPositionOctoseekLoadsItAndTheMovesWindowSh
     }
 }
 
+// The row of a window where the selected row of a list is drawn: the first line of pixels
+// mostly in the selection's colour (a strong blue in every style the tests meet).
+int selectedRowY(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        int blue = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qBlue(p) > 150 && qRed(p) < 110 && qBlue(p) - qRed(p) > 80) ++blue;
+        }
+        if (blue > image.width() / 3) return y;
+    }
+    return -1;
+}
+
+// The number of turn lines in a game file: the lines after the header's "#" lines.
+int turnLines(const std::string& text) {
+    int lines = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') ++lines;
+    return lines;
+}
+
+// A game as a player plays it: Ctrl+N and a start word typed into the dialog, a turn by
+// Enter in the game window, the opponent's letter put into a clicked cell and Enter twice,
+// a turn by a double click on a row, Ctrl+Z; then the program started again finds the same
+// game in its file and on its grid.
+TEST(XSession, GridsolvePlaysAGameWithKeysAndTheMouseAndFindsItAfterARestart) {
+    TempDir dir;
+    dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"}));
+    dir.write("MORVI6_2.TXT", wordFile({"АБВГДЕЖЗ"}));
+
+    XServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start: " << dir.read("xvfb.log");
+    setenv("DISPLAY", server.display().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);  // the windows' places, kept apart
+    int argc = 1;
+    char name[] = "gui_tests";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    std::string saved;
+    {
+        SCOPED_TRACE("the game played");
+        ChildProcess gridsolve({GRIDSOLVE_BINARY}, "gridsolve-game.log");
+        const std::string window = findWindow("Gridsolve");
+        ASSERT_FALSE(window.empty()) << dir.read("gridsolve-game.log");
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+        keys({"ctrl+n"});
+        const std::string dialog = findWindowMatching("New game");
+        ASSERT_FALSE(dialog.empty()) << dir.read("gridsolve-game.log");
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", dialog}));
+        ASSERT_TRUE(xdotool({"type", "--delay", "40", "парус"}));
+        keys({"Return"});
+        const std::string game = findWindowMatching("GAME\\.TXT");
+        ASSERT_FALSE(game.empty()) << dir.read("gridsolve-game.log");
+        EXPECT_TRUE(eventually([&] { return dir.exists("GAME.TXT") && turnLines(dir.read("GAME.TXT")) == 0; }));
+
+        // Turn 1 by keys: Enter plays the first row, ПАРУСа into 2,5.
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", game}));
+        keys({"Return"});
+        EXPECT_TRUE(eventually([&] { return turnLines(dir.read("GAME.TXT")) == 1; })) << dir.read("GAME.TXT");
+
+        // Turn 2, the opponent's: Ы put into the clicked cell 4,5, Enter lists УСы, Enter plays it.
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+        click(window, letterCell(5, 6, 15).center().x(), letterCell(5, 6, 15).center().y());
+        ASSERT_TRUE(xdotool({"type", "--delay", "40", "ы"}));
+        keys({"Return"});
+        std::this_thread::sleep_for(300ms);
+        keys({"Return"});
+        EXPECT_TRUE(eventually([&] { return turnLines(dir.read("GAME.TXT")) == 2; })) << dir.read("GAME.TXT");
+        EXPECT_NE(dir.read("GAME.TXT").find("УСы"), std::string::npos) << dir.read("GAME.TXT");
+
+        // Turn 3 by the mouse: a double click on the selected row of the game window.
+        int rowY = -1;
+        EXPECT_TRUE(eventually([&] { return (rowY = selectedRowY(windowPixels(game))) >= 0; }));
+        ASSERT_GE(rowY, 0);
+        ASSERT_TRUE(xdotool({"mousemove", "--window", game, "40", std::to_string(rowY + 4), "click", "--repeat", "2", "1"}));
+        EXPECT_TRUE(eventually([&] { return turnLines(dir.read("GAME.TXT")) == 3; })) << dir.read("GAME.TXT");
+
+        // Ctrl+Z takes it back, in the file at once.
+        keys({"ctrl+z"});
+        EXPECT_TRUE(eventually([&] { return turnLines(dir.read("GAME.TXT")) == 2; })) << dir.read("GAME.TXT");
+        saved = dir.read("GAME.TXT");
+
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+        keys({"Escape"});
+        EXPECT_EQ(gridsolve.waitForExit(10s), 0);
+    }
+    {
+        SCOPED_TRACE("the game found again");
+        ChildProcess gridsolve({GRIDSOLVE_BINARY}, "gridsolve-again.log");
+        const std::string window = findWindow("Gridsolve");
+        ASSERT_FALSE(window.empty()) << dir.read("gridsolve-again.log");
+        EXPECT_FALSE(findWindowMatching("GAME\\.TXT").empty());
+        // ПАРУС in the middle row, А of ПАРУСа in 2,5 and Ы of УСы in 4,5, all in white.
+        EXPECT_TRUE(eventually([&] {
+            const QImage shown = windowPixels(window);
+            for (const QRect cell : {letterCell(4, 2, 15), letterCell(4, 6, 15), letterCell(3, 6, 15), letterCell(5, 6, 15)})
+                if (countColor(shown, cell, Color::White) <= 30) return false;
+            return true;
+        }));
+        EXPECT_EQ(dir.read("GAME.TXT"), saved);
+        keys({"Escape"});
+        EXPECT_EQ(gridsolve.waitForExit(10s), 0);
+        EXPECT_EQ(dir.read("GAME.TXT"), saved);
+    }
+}
+
 }  // namespace

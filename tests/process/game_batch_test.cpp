@@ -114,6 +114,11 @@ TEST(GameBatchUsage, OptionsThatDoNotGoTogetherExitWithTwo) {
     const ProcessResult windowOnly = runProcess({GRIDSOLVE_BINARY, "--new", "b.txt", "--start", "ПАРУС"});
     EXPECT_EQ(windowOnly.status, 2);
     EXPECT_TRUE(dir.fileNames().empty());
+    // --game alone is for the window: without a display it says so, not how to use it.
+    const ProcessResult inWindow =
+        runProcess({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", GRIDSOLVE_BINARY, "--game", "a.txt"});
+    EXPECT_EQ(inWindow.status, 1);
+    EXPECT_NE(inWindow.err.find("no display"), std::string::npos) << inWindow.err;
 }
 
 }  // namespace

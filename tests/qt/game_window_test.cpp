@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -49,6 +51,12 @@ protected:
         window->state().cursorCol = col;
         typeKey(*window, Qt::Key(letter.at(0).unicode()), letter);
     }
+    // The record in the window, row by row, and the same number of turns in the saved file.
+    void expectRecord(const QStringList& rows) {
+        ASSERT_EQ(game->record()->rowCount(), rows.size());
+        for (int row = 0; row < rows.size(); ++row) EXPECT_EQ(recordRow(row), rows[row]);
+        EXPECT_EQ(game::readRecord("GAME.TXT").played(), static_cast<std::size_t>(rows.size()));
+    }
     void expectScores(int first, int second) {
         EXPECT_EQ(position().score(0), first);
         EXPECT_EQ(position().score(1), second);
@@ -71,48 +79,61 @@ TEST_F(GameWindowTest, AWholeGameThroughTheWindows) {
     EXPECT_TRUE(game->status()->text().contains("▶ Анна"));
     EXPECT_TRUE(game->status()->text().contains("Move 1"));
     expectScores(0, 0);
+    expectRecord({});
 
     // Анна plays the first row, ПАРУСа into 2,5.
     playRow(0);
     expectScores(6, 0);
-    EXPECT_EQ(game->record()->rowCount(), 1);
-    EXPECT_EQ(recordRow(0), "1 Анна ПАРУСа 6");
+    expectRecord({"1 Анна ПАРУСа 6"});
     EXPECT_TRUE(game->status()->text().contains("▶ Борис"));
+    EXPECT_TRUE(game->status()->text().contains("Move 2"));
 
     // Борис's letter Ы typed into 4,5 on the grid, Enter: only УСы is listed.
     typeOnBoard(5, 6, "Ы");
+    expectRecord({"1 Анна ПАРУСа 6"});
     typeKey(*window, Qt::Key_Return, "\r");
     ASSERT_EQ(moves().model()->rowCount(), 1);
     EXPECT_EQ(word(0), "УСы");
     playRow(0);
     expectScores(6, 3);
-    EXPECT_EQ(recordRow(1), "2 Борис УСы 3");
+    expectRecord({"1 Анна ПАРУСа 6", "2 Борис УСы 3"});
 
     // Анна's word РАД the dictionary lacks: Д typed into 2,2, the word in the filter box.
     typeOnBoard(3, 3, "Д");
     typeKey(*window, Qt::Key_Return, "\r");
-    QTest::keyClicks(game->filter(), "рад");
+    ASSERT_EQ(moves().model()->rowCount(), 1);
+    EXPECT_EQ(word(0), "дА");
+    typeText(game->filter(), "рад");
+    EXPECT_EQ(moves().model()->rowCount(), 0);
     QTest::keyClick(game->filter(), Qt::Key_Return);
     expectScores(9, 3);
-    EXPECT_EQ(recordRow(2), "3 Анна РАд 3");
+    expectRecord({"1 Анна ПАРУСа 6", "2 Борис УСы 3", "3 Анна РАд 3"});
 
     // Борис passes; Анна's undo goes back across the pass and the move; redo comes back.
     QTest::mouseClick(game->passButton(), Qt::LeftButton);
-    EXPECT_EQ(recordRow(3), "4 Борис pass –");
+    expectScores(9, 3);
+    expectRecord({"1 Анна ПАРУСа 6", "2 Борис УСы 3", "3 Анна РАд 3", "4 Борис pass –"});
+    EXPECT_TRUE(game->status()->text().contains("▶ Анна"));
     typeKey(*window, Qt::Key_Z, {}, Qt::ControlModifier);
+    expectRecord({"1 Анна ПАРУСа 6", "2 Борис УСы 3", "3 Анна РАд 3"});
+    EXPECT_TRUE(game->status()->text().contains("▶ Борис"));
     QTest::keySequence(game, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(game->record()->rowCount(), 2);
     expectScores(6, 3);
+    expectRecord({"1 Анна ПАРУСа 6", "2 Борис УСы 3"});
     EXPECT_EQ(window->state().Board.cell(3, 3), ' ');
     QTest::keySequence(game, QKeySequence(Qt::CTRL | Qt::Key_Y));
-    typeKey(*window, Qt::Key_Z, {}, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(game->record()->rowCount(), 4);
     expectScores(9, 3);
-    EXPECT_EQ(game::readRecord("GAME.TXT").played(), 4u);
+    EXPECT_EQ(window->state().Board.cell(3, 3), cp1251::fromUtf8("Д")[0]);
+    typeKey(*window, Qt::Key_Z, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    expectScores(9, 3);
+    expectRecord({"1 Анна ПАРУСа 6", "2 Борис УСы 3", "3 Анна РАд 3", "4 Борис pass –"});
+    EXPECT_FALSE(game->redoButton()->isEnabled());
 
     // Анна passes too: the game is over.
     typeKey(*window, Qt::Key_P, {}, Qt::ControlModifier);
     EXPECT_TRUE(position().isOver());
+    expectScores(9, 3);
+    expectRecord({"1 Анна ПАРУСа 6", "2 Борис УСы 3", "3 Анна РАд 3", "4 Борис pass –", "5 Анна pass –"});
     EXPECT_TRUE(game->status()->text().contains("Game over: Анна wins by 6"));
     EXPECT_EQ(moves().model()->rowCount(), 0);
     EXPECT_FALSE(game->passButton()->isEnabled());
@@ -121,9 +142,9 @@ TEST_F(GameWindowTest, AWholeGameThroughTheWindows) {
 
 TEST_F(GameWindowTest, TheFilterKeepsTheWordsThatContainItsLetters) {
     window->newGame("ПАРУС", "Анна", "Борис");
-    QTest::keyClicks(game->filter(), "у");
+    typeText(game->filter(), "у");
     EXPECT_EQ(moves().model()->rowCount(), 4);
-    QTest::keyClicks(game->filter(), "сЫ");
+    typeText(game->filter(), "сЫ");
     ASSERT_EQ(moves().model()->rowCount(), 2);
     EXPECT_EQ(word(0), "УСы");
     // The row selected is the move shown and the one Enter plays.
@@ -131,6 +152,57 @@ TEST_F(GameWindowTest, TheFilterKeepsTheWordsThatContainItsLetters) {
     QTest::keyClick(&moves(), Qt::Key_Return);
     EXPECT_EQ(window->state().Board.cell(5, 6), cp1251::fromUtf8("Ы")[0]);
     EXPECT_EQ(game->filter()->text(), "");
+}
+
+// A long list played from its bottom: the next player's list starts at its first row,
+// selected and in view.
+TEST_F(GameWindowTest, AfterATurnTheListShowsItsFirstRowSelected) {
+    window.reset();
+    std::string words;
+    for (const std::string_view word : {"БА", "ВА", "ГА", "ДА", "ЖА", "ЗА", "КА", "ЛА", "МА", "НА", "ПАРУС", "ТА", "ФА",
+                                        "ХА", "ЦА", "ЧА", "ША"})
+        words += wordFile({word});
+    dir.write("MORVIKD6.TXT", words);
+    start();
+    window->newGame("ПАРУС", "Анна", "Борис");
+    ASSERT_EQ(moves().model()->rowCount(), 32);
+    moves().setCurrentIndex(moves().model()->index(31, 0));
+    ASSERT_GT(moves().verticalScrollBar()->value(), 0);
+    QTest::keyClick(&moves(), Qt::Key_Return);
+    EXPECT_EQ(game->record()->rowCount(), 1);
+    EXPECT_EQ(moves().verticalScrollBar()->value(), 0);
+    EXPECT_EQ(moves().currentIndex().row(), 0);
+    EXPECT_TRUE(moves().selectionModel()->isRowSelected(0));
+}
+
+// The opponent's letter typed over with another: every move is listed again, but the
+// keyboard stays on the grid, so the next Enter lists the words through the new letter
+// instead of playing a row.
+TEST_F(GameWindowTest, ALetterTypedOverTheOpponentsLetterKeepsTheKeyboardOnTheGrid) {
+    window->newGame("ПАРУС", "Анна", "Борис");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+    typeOnBoard(5, 6, "Ы");
+    typeKey(*window, Qt::Key_Return, "\r");
+    ASSERT_EQ(moves().model()->rowCount(), 1);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    typeOnBoard(5, 6, "А");
+    EXPECT_EQ(moves().model()->rowCount(), 6);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    typeKey(*window, Qt::Key_Return, "\r");
+    ASSERT_EQ(moves().model()->rowCount(), 1);
+    EXPECT_EQ(word(0), "ПАРУСа");
+    EXPECT_EQ(game->record()->rowCount(), 0);
+}
+
+TEST_F(GameWindowTest, EscInTheGameWindowQuitsWithTheGameSaved) {
+    window->newGame("ПАРУС", "Анна", "Борис");
+    playRow(0);
+    QTest::keyClick(&moves(), Qt::Key_Escape);
+    EXPECT_TRUE(window->programEnded());
+    EXPECT_FALSE(game->isVisible());
+    EXPECT_EQ(game::readRecord("GAME.TXT").played(), 1u);
 }
 
 TEST_F(GameWindowTest, AnEarlierTurnIsShownReadOnlyUntilThePlayerReturns) {
@@ -164,15 +236,25 @@ TEST_F(GameWindowTest, TheGameIsReopenedAfterARestart) {
     expectScores(6, 0);
 }
 
-TEST_F(GameWindowTest, ADamagedFileShowsTheReadersMessageAndOpensNothing) {
+// A file that does not read, opened with Open or found at start: the reader's message in
+// a message box, no game, the board as without one, the file untouched.
+TEST_F(GameWindowTest, ADamagedFileShowsTheReadersMessageInABoxAndOpensNothing) {
     const std::string damaged = "#wordgrid-game 1\n#position ...../...../ПАРУС/...../.....\n#played ПАРУС\n1\tКОТ\t9,9\n";
-    dir.write("OLD.TXT", damaged);
-    window->openGame("OLD.TXT");
-    ASSERT_EQ(errors.messages.size(), 1);
-    EXPECT_TRUE(errors.messages[0].startsWith("OLD.TXT:4: ")) << errors.messages[0].toStdString();
-    EXPECT_FALSE(session().isOpen());
-    EXPECT_FALSE(game->isVisible());
-    EXPECT_EQ(dir.read("OLD.TXT"), damaged);
+    window.reset();
+    const QImage withoutGame = openWindow(gridsolveSettings())->shownPicture();
+    for (const std::string file : {"OLD.TXT", "GAME.TXT"}) {
+        SCOPED_TRACE(file);
+        dir.write(file, damaged);
+        MessageBoxCloser boxes;
+        auto opened = openWindow(gridsolveSettings());
+        if (file == "OLD.TXT") opened->openGame("OLD.TXT");
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_TRUE(boxes.texts[0].startsWith(QString::fromStdString(file) + ":4: ")) << boxes.texts[0].toStdString();
+        EXPECT_FALSE(opened->gameSession()->isOpen());
+        EXPECT_FALSE(opened->gameWindow()->isVisible());
+        EXPECT_EQ(opened->shownPicture(), withoutGame);
+        EXPECT_EQ(dir.read(file), damaged);
+    }
 }
 
 TEST_F(GameWindowTest, TheBoardEditedByHandIsSaidInTheWindowWithANewGameOffered) {
@@ -181,6 +263,48 @@ TEST_F(GameWindowTest, TheBoardEditedByHandIsSaidInTheWindowWithANewGameOffered)
     typeOnBoard(2, 3, "Я");
     EXPECT_TRUE(game->notice()->text().contains("edited by hand"));
     EXPECT_TRUE(game->fromBoardButton()->isVisible());
+}
+
+// The game window beside the main window, never over its grid: on a large screen, and on
+// one of 800 by 600 where neither side has the room; from the first move to the end,
+// whose result line is the longest text the window shows.
+TEST(GameWindowPlacement, NeverCoversTheGrid) {
+    struct Case {
+        const char* name;
+        int windowLeft;
+        QRect screen;
+    };
+    const Case cases[] = {
+        {"a large screen", 618, QRect(0, 0, 1920, 1080)},
+        {"800 by 600", 3200 + 618, QRect(3200, 0, 800, 600)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"}));
+        QSettings().remove("gameWindow");
+        ProgramSettings settings = gridsolveSettings();
+        settings.windowLeft = c.windowLeft;
+        ErrorLog errors;
+        auto window = openWindow(settings, errors.reporter());
+        GameWindow* game = window->gameWindow();
+        window->newGame("ПАРУС", "Анна Каренина-Вронская", "Борис Годунов-Шуйский");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+        const auto expectBeside = [&] {
+            EXPECT_TRUE(c.screen.contains(window->frameGeometry()));
+            EXPECT_FALSE(game->frameGeometry().intersects(window->frameGeometry()))
+                << "game " << game->frameGeometry().x() << "," << game->frameGeometry().y() << " "
+                << game->frameGeometry().width() << "x" << game->frameGeometry().height();
+            EXPECT_TRUE(c.screen.contains(game->frameGeometry()));
+        };
+        expectBeside();
+        typeKey(*window, Qt::Key_P, {}, Qt::ControlModifier);
+        typeKey(*window, Qt::Key_P, {}, Qt::ControlModifier);
+        ASSERT_TRUE(window->gameSession()->record().current().isOver());
+        QTest::qWait(20);
+        expectBeside();
+        EXPECT_TRUE(errors.messages.isEmpty());
+    }
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ inline void typeKey(FormWindow& window, Qt::Key key, const QString& text = {}, Q
     QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key, text, modifiers);
 }
 
+// Text typed into a widget a character at a time; QTest::keyClicks knows only Latin-1 keys.
+inline void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), {});
+}
+
 // A click at a point of the client area, delivered to the control under it or to the form.
 inline void clickAt(FormWindow& window, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     QWidget* target = window.childAt(at);

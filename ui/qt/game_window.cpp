@@ -1,16 +1,19 @@
 #include "ui/qt/game_window.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QSortFilterProxyModel>
@@ -30,6 +33,7 @@ constexpr int kWidth = 340;
 constexpr int kNarrowest = 170;
 constexpr int kLowest = 160;
 constexpr int kGap = 8;
+constexpr int kTitleBar = 32;  // room left for the window manager's title bar
 const char* const kGeometryKey = "gameWindow/geometry";
 
 QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
@@ -101,6 +105,8 @@ GameWindow::GameWindow(QWidget* mainWindow)
       back_(new QPushButton(tr("Back to the current position"), this)) {
     setWindowTitle(tr("Game"));
     status_->setTextFormat(Qt::RichText);
+    // Wrapped, so that a long result line never widens the window over the grid.
+    status_->setWordWrap(true);
     notice_->setWordWrap(true);
     message_->setWordWrap(true);
     message_->setStyleSheet("color: #a00000");
@@ -135,10 +141,10 @@ GameWindow::GameWindow(QWidget* mainWindow)
     for (QPushButton* button : {pass_, undo_, redo_, newGame, open, saveAs, fromBoard_, back_})
         button->setFocusPolicy(Qt::NoFocus);
 
-    auto* turnButtons = new QHBoxLayout;
-    for (QPushButton* button : {pass_, undo_, redo_}) turnButtons->addWidget(button);
-    auto* fileButtons = new QHBoxLayout;
-    for (QPushButton* button : {newGame, open, saveAs}) fileButtons->addWidget(button);
+    turnButtons_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    for (QPushButton* button : {pass_, undo_, redo_}) turnButtons_->addWidget(button);
+    fileButtons_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    for (QPushButton* button : {newGame, open, saveAs}) fileButtons_->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(status_);
@@ -148,9 +154,9 @@ GameWindow::GameWindow(QWidget* mainWindow)
     layout->addWidget(filter_);
     layout->addWidget(moves_, 3);
     layout->addWidget(message_);
-    layout->addLayout(turnButtons);
+    layout->addLayout(turnButtons_);
     layout->addWidget(record_, 2);
-    layout->addLayout(fileButtons);
+    layout->addLayout(fileButtons_);
     // The keys, here rather than on the main window, whose picture stays as it is.
     auto* keys = new QLabel(tr("Enter plays the selected word. The opponent's move: their letter typed into its cell on "
                                "the grid, then Enter. Ctrl+P pass, Ctrl+Z undo, Ctrl+Y redo, Ctrl+N new game, "
@@ -165,12 +171,13 @@ GameWindow::GameWindow(QWidget* mainWindow)
 
     connect(moves_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid()) emit moveSelected(moveAt(current.row()));
+                if (current.isValid() && !refreshing_) emit moveSelected(moveAt(current.row()));
             });
     connect(moves_, &QTableView::activated, this, [this](const QModelIndex& index) {
         if (index.isValid()) emit moveActivated(moveAt(index.row()));
     });
     connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (refreshing_) return;
         proxy_->setFilterFixedString(text);
         selectFirstRow();
     });
@@ -192,14 +199,14 @@ void GameWindow::gameChanged(const GameSession& session) {
     message_->hide();
     model_->setMoves(session);
     {
-        const QSignalBlocker quiet(filter_);
+        // The session has shown the first move already. The widgets themselves must still see
+        // the change, or the list stays scrolled where it was with its selection not drawn and
+        // the filter keeps its clear button.
+        const QScopedValueRollback quiet(refreshing_, true);
         filter_->clear();
         proxy_->setFilterFixedString(QString());
-    }
-    {
-        // The session has shown the first move already.
-        const QSignalBlocker quiet(moves_->selectionModel());
         if (proxy_->rowCount() > 0) moves_->setCurrentIndex(proxy_->index(0, 0));
+        moves_->scrollToTop();
     }
     const bool viewing = session.viewing().has_value();
     const bool over = session.record().current().isOver();
@@ -211,7 +218,7 @@ void GameWindow::gameChanged(const GameSession& session) {
     showStatus(session);
     showRecord(session);
     showNotice(session);
-    if (mainWindow_->isVisible()) present();
+    if (mainWindow_->isVisible() && !(session.listedWhileTyping() && isVisible())) present();
 }
 
 void GameWindow::boardChanged(const GameSession& session) {
@@ -230,7 +237,7 @@ void GameWindow::showStatus(const GameSession& session) {
     QStringList lines;
     for (int p = 0; p < game::kPlayers; ++p) {
         const bool toMove = !position.isOver() && position.toMove() == p;
-        const QString line = (toMove ? QStringLiteral("▶ ") : QStringLiteral("   ")) +
+        const QString line = (toMove ? QStringLiteral("▶ ") : QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;")) +
                              nameOf(record, p).toHtmlEscaped() + QStringLiteral(": ") +
                              QString::number(position.score(p));
         lines << (toMove ? "<b>" + line + "</b>" : line);
@@ -323,8 +330,9 @@ void GameWindow::filterEntered() {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc quits the program from either window; the game is saved already.
     if (event->key() == Qt::Key_Escape) {
-        close();
+        QCoreApplication::sendEvent(mainWindow_, event);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -354,6 +362,17 @@ void GameWindow::remember() {
     if (placed_ && isVisible()) QSettings().setValue(kGeometryKey, saveGeometry());
 }
 
+// The buttons side by side where the width allows, else one above the other, so that the
+// window fits the strip beside the main window on a small screen.
+bool GameWindow::arrangeFor(int width) {
+    for (QBoxLayout* row : {turnButtons_, fileButtons_}) row->setDirection(QBoxLayout::LeftToRight);
+    layout()->activate();
+    if (minimumSizeHint().width() <= width) return false;
+    for (QBoxLayout* row : {turnButtons_, fileButtons_}) row->setDirection(QBoxLayout::TopToBottom);
+    layout()->activate();
+    return true;
+}
+
 void GameWindow::place() {
     const QRect main = mainWindow_->frameGeometry();
     const QScreen* screen = mainWindow_->screen();
@@ -361,17 +380,22 @@ void GameWindow::place() {
     placed_ = false;
     if (restoreGeometry(QSettings().value(kGeometryKey).toByteArray()) && !frameGeometry().intersects(main) &&
         room.contains(frameGeometry())) {
+        arrangeFor(width());
         placed_ = true;
         return;
     }
     const int rightRoom = room.right() - main.right() - kGap;
     const int leftRoom = main.left() - room.left() - kGap;
     const int belowRoom = room.bottom() - main.bottom() - kGap;
-    const int height = std::max(kLowest, main.height());
+    // A narrow strip stacks the buttons, and then takes the screen's height for the lists.
+    const int stackedHeight = std::max(main.height(), room.bottom() - main.top() + 1 - kTitleBar);
+    int height = std::max(kLowest, main.height());
     if (rightRoom >= kWidth || (rightRoom >= kNarrowest && rightRoom >= leftRoom)) {
+        if (arrangeFor(std::min(kWidth, rightRoom))) height = stackedHeight;
         resize(std::min(kWidth, rightRoom), height);
         move(main.right() + 1 + kGap, main.top());
     } else if (leftRoom >= kNarrowest) {
+        if (arrangeFor(std::min(kWidth, leftRoom))) height = stackedHeight;
         resize(std::min(kWidth, leftRoom), height);
         move(main.left() - kGap - width(), main.top());
     } else if (belowRoom >= kLowest) {
@@ -380,6 +404,7 @@ void GameWindow::place() {
     } else {
         // No room anywhere: the widest strip beside the grid, however narrow.
         const int width = std::max(rightRoom, leftRoom);
+        if (arrangeFor(width)) height = stackedHeight;
         resize(std::max(width, 120), height);
         move(rightRoom >= leftRoom ? main.right() + 1 + kGap : room.left(), main.top());
     }
@@ -421,6 +446,9 @@ std::optional<GameStart> askGameStart(QWidget* parent, GameSession& session, boo
     form->addRow(GameWindow::tr("First player:"), first);
     form->addRow(GameWindow::tr("Second player:"), second);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    // Named here, since Qt's own translations may be missing from the system.
+    buttons->button(QDialogButtonBox::Ok)->setText(GameWindow::tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(GameWindow::tr("Cancel"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);

@@ -11,6 +11,7 @@
 
 #include "ui/game_session.h"
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -92,6 +93,8 @@ private:
     void remember();
     // Beside the main window where the screen has room, else below it, never over it.
     void place();
+    // Whether the buttons had to be stacked.
+    bool arrangeFor(int width);
 
     QWidget* mainWindow_;
     QLabel* status_;
@@ -107,7 +110,10 @@ private:
     QPushButton* redo_;
     QPushButton* fromBoard_;
     QPushButton* back_;
+    QBoxLayout* turnButtons_;
+    QBoxLayout* fileButtons_;
     bool placed_ = false;
+    bool refreshing_ = false;  // the list refilled: its first row is the move shown already
 };
 
 // What the new-game dialog asks: the start word (or, for a game recorded from the board,

@@ -19,6 +19,14 @@
 <context>
     <name>GameWindow</name>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
         <source>Word</source>
         <translation>Слово</translation>
     </message>
