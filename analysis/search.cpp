@@ -31,14 +31,16 @@ bool sameAs(const game::Move& move, std::uint8_t cell, char letter, std::uint32_
     return move.cell == cell && move.letter == letter && move.word == word;
 }
 
-// The listed moves without repeats of one game move, and for each listed move the number
-// of its first copy.
+// The listed moves without repeats of one game move, for each listed move the number of
+// its first copy, and the order the first depth tries them in (longer words first when
+// ordering).
 struct RootMoves {
     std::vector<game::Move> unique;
     std::vector<std::size_t> of;
+    std::vector<std::size_t> order;
 };
 
-RootMoves rootMoves(const std::vector<game::Move>& listed) {
+RootMoves rootMoves(const std::vector<game::Move>& listed, bool ordering) {
     RootMoves roots;
     for (const game::Move& move : listed) {
         auto same = std::find_if(roots.unique.begin(), roots.unique.end(),
@@ -46,6 +48,12 @@ RootMoves rootMoves(const std::vector<game::Move>& listed) {
         roots.of.push_back(static_cast<std::size_t>(same - roots.unique.begin()));
         if (same == roots.unique.end()) roots.unique.push_back(move);
     }
+    roots.order.resize(roots.unique.size());
+    std::iota(roots.order.begin(), roots.order.end(), std::size_t{0});
+    if (ordering)
+        std::stable_sort(roots.order.begin(), roots.order.end(), [&](std::size_t a, std::size_t b) {
+            return roots.unique[a].length() > roots.unique[b].length();
+        });
     return roots;
 }
 
@@ -226,13 +234,8 @@ Ranking Searcher::rank(const game::Position& position, const Limits& limits) {
         ranking.exact = true;
         return ranking;
     }
-    const RootMoves roots = rootMoves(listed);
-    std::vector<std::size_t> order(roots.unique.size());
-    std::iota(order.begin(), order.end(), 0);
-    if (ordering_)
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return roots.unique[a].length() > roots.unique[b].length();
-        });
+    const RootMoves roots = rootMoves(listed, ordering_);
+    std::vector<std::size_t> order = roots.order;
 
     std::vector<int> values(roots.unique.size());
     std::vector<int> completed;
@@ -274,13 +277,8 @@ BestMove Searcher::best(const game::Position& position, const Limits& limits) {
         chosen.exact = true;
         return chosen;
     }
-    const RootMoves roots = rootMoves(listed);
-    std::vector<std::size_t> order(roots.unique.size());
-    std::iota(order.begin(), order.end(), 0);
-    if (ordering_)
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return roots.unique[a].length() > roots.unique[b].length();
-        });
+    const RootMoves roots = rootMoves(listed, ordering_);
+    std::vector<std::size_t> order = roots.order;
 
     for (int depth = 1;; ++depth) {
         if (depth > 1 && stopped()) break;
