@@ -77,13 +77,20 @@ TEST(Cycle7, OctoseekExaminesEveryLineOverEightPositions) {
     EXPECT_EQ(dir.read(kFilteredOctoseek), crlfLines({koteraLS + win("ЯЯ"), koteraLS, ""}));
 }
 
-TEST(Cycle7, LeavesTheReaderOpenAtTheStartOfTheFilteredFile) {
-    TempDir dir;
+// gridsolve's prefilter run for three-letter words on the КОТ board, with КОТ and КИТ in
+// the dictionary.
+std::unique_ptr<TestForm> filteredKot(const TempDir& dir) {
     dir.write("MORVIKD6.TXT", crlfLines({KOT, KIT}));
     auto form = makeGridsolve();
     setPlayable(form->state, kBoardKOT);
     form->state.lengthSetting = 3;
     cycle7(form->state);
+    return form;
+}
+
+TEST(Cycle7, LeavesTheReaderOpenAtTheStartOfTheFilteredFile) {
+    TempDir dir;
+    auto form = filteredKot(dir);
     TextFile& reader = form->state.wordReader;
     EXPECT_EQ(reader.name(), kFilteredGridsolve);
     ASSERT_TRUE(reader.isOpen());
@@ -95,11 +102,7 @@ TEST(Cycle7, LeavesTheReaderOpenAtTheStartOfTheFilteredFile) {
 // whatever the other writes there in the meantime.
 TEST(Cycle7, ReadsItsOwnWordsWhenAnotherProgramReplacesTheFilteredFile) {
     TempDir dir;
-    dir.write("MORVIKD6.TXT", crlfLines({KOT, KIT}));
-    auto form = makeGridsolve();
-    setPlayable(form->state, kBoardKOT);
-    form->state.lengthSetting = 3;
-    cycle7(form->state);
+    auto form = filteredKot(dir);
     dir.write("other.txt", crlfLines({DOM, ""}));
     std::filesystem::rename(dir.path() / "other.txt", dir.path() / kFilteredGridsolve);
     TextFile& reader = form->state.wordReader;
