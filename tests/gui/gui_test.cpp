@@ -54,6 +54,12 @@ std::string findWindowMatching(const std::string& pattern) {
 }
 
 // The program's window, found by its caption.
+// The names of the windows on the screen, one a line, for a failure's message.
+std::string visibleWindowNames() {
+    return runForOutput({"sh", "-c", "for w in $(xdotool search --onlyvisible --name .); do xdotool getwindowname $w; done"})
+        .value_or("(xdotool failed)\n");
+}
+
 std::string findWindow(const std::string& caption) { return findWindowMatching("^" + caption + "$"); }
 
 void click(const std::string& window, int x, int y) {
@@ -260,11 +266,26 @@ TEST(XSession, GridsolvePlaysAGameWithKeysAndTheMouseAndFindsItAfterARestart) {
         keys({"ctrl+n"});
         const std::string dialog = findWindowMatching("New game");
         ASSERT_FALSE(dialog.empty()) << dir.read("gridsolve-game.log");
-        ASSERT_TRUE(xdotool({"windowfocus", "--sync", dialog}));
-        ASSERT_TRUE(xdotool({"type", "--delay", "40", "парус"}));
-        keys({"Return"});
-        const std::string game = findWindowMatching("GAME\\.TXT");
-        ASSERT_FALSE(game.empty()) << dir.read("gridsolve-game.log");
+        // On a busy machine the first keys can reach the dialog before its word field has the
+        // keyboard: the word is typed again over whatever arrived until the game opens.
+        std::string game;
+        for (int attempt = 0; attempt < 3 && game.empty(); ++attempt) {
+            if (attempt > 0 && !runForOutput({"xdotool", "search", "--onlyvisible", "--name", "New game"})) {
+                game = findWindowMatching("GAME\\.TXT");  // the dialog took the word: the game is opening
+                break;
+            }
+            ASSERT_TRUE(xdotool({"windowfocus", "--sync", dialog}));
+            keys({"ctrl+a"});
+            ASSERT_TRUE(xdotool({"type", "--delay", "40", "парус"}));
+            keys({"Return"});
+            eventually([&] {
+                auto out = runForOutput({"xdotool", "search", "--onlyvisible", "--name", "GAME\\.TXT"});
+                if (out) std::istringstream(*out) >> game;
+                return !game.empty();
+            }, 5s);
+        }
+        ASSERT_FALSE(game.empty()) << dir.read("gridsolve-game.log") << "windows shown:\n" << visibleWindowNames()
+                                   << "GAME.TXT:\n" << (dir.exists("GAME.TXT") ? dir.read("GAME.TXT") : "none");
         EXPECT_TRUE(eventually([&] { return dir.exists("GAME.TXT") && turnLines(dir.read("GAME.TXT")) == 0; }));
 
         // Turn 1 by keys: Enter plays the first row, ПАРУСа into 2,5.
