@@ -238,7 +238,6 @@ Ranking Searcher::rank(const game::Position& position, const Limits& limits) {
     std::vector<std::size_t> order = roots.order;
 
     std::vector<int> values(roots.unique.size());
-    std::vector<int> completed;
     for (int depth = 1;; ++depth) {
         // Depth 1 needs no look-ahead and is never stopped.
         if (depth > 1 && stopped()) break;
@@ -254,18 +253,17 @@ Ranking Searcher::rank(const game::Position& position, const Limits& limits) {
             complete = complete && reply.complete;
         }
         if (stopped_) break;
-        completed = values;
         ranking.depth = depth;
         ranking.exact = complete;
-        if (limits.progress) limits.progress(Progress{depth, complete});
+        ranking.moves.clear();
+        for (std::size_t i = 0; i < listed.size(); ++i) ranking.moves.push_back({listed[i], values[roots.of[i]]});
+        std::stable_sort(ranking.moves.begin(), ranking.moves.end(),
+                         [](const MoveValue& a, const MoveValue& b) { return a.value > b.value; });
+        if (limits.progress) limits.progress(Progress{depth, complete, &ranking});
         if (complete || (limits.depth > 0 && depth >= limits.depth)) break;
         if (ordering_)
             std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
     }
-
-    for (std::size_t i = 0; i < listed.size(); ++i) ranking.moves.push_back({listed[i], completed[roots.of[i]]});
-    std::stable_sort(ranking.moves.begin(), ranking.moves.end(),
-                     [](const MoveValue& a, const MoveValue& b) { return a.value > b.value; });
     return ranking;
 }
 
@@ -304,7 +302,7 @@ BestMove Searcher::best(const game::Position& position, const Limits& limits) {
         chosen.value = alpha;
         chosen.depth = depth;
         chosen.exact = complete;
-        if (limits.progress) limits.progress(Progress{depth, complete});
+        if (limits.progress) limits.progress(Progress{depth, complete, nullptr});
         if (complete || (limits.depth > 0 && depth >= limits.depth)) break;
         if (ordering_) std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(bestAt),
                                    order.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1);

@@ -24,10 +24,14 @@
 
 namespace analysis {
 
-// After each completed depth: the depth, and whether the values are exact.
+struct Ranking;
+
+// After each completed depth: the depth, whether the values are exact, and for a ranking
+// the values so far (valid during the call only).
 struct Progress {
     int depth = 0;
     bool exact = false;
+    const Ranking* ranking = nullptr;
 };
 
 struct Limits {
