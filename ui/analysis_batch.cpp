@@ -80,8 +80,9 @@ int playGames(const CommandLine& options, lexicon::Lexicon& lexicon) {
                                                       players::Player(levels[1], index, seed * 2 + 2, seconds)};
     std::array<Tally, game::kPlayers> tallies;
     for (int p = 0; p < game::kPlayers; ++p) {
-        tallies[static_cast<std::size_t>(p)].name = std::string(players::nameOf(levels[static_cast<std::size_t>(p)]));
-        if (levels[0] == levels[1]) tallies[static_cast<std::size_t>(p)].name += " " + std::to_string(p + 1);
+        std::string& name = tallies[static_cast<std::size_t>(p)].name;
+        name = players::nameOf(levels[static_cast<std::size_t>(p)]);
+        if (levels[0] == levels[1]) name.append(1, ' ').append(std::to_string(p + 1));
     }
 
     for (int g = 0; g < options.selfplay; ++g) {
