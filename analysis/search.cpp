@@ -1,6 +1,7 @@
 #include "analysis/search.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <numeric>
 
@@ -57,11 +58,57 @@ RootMoves rootMoves(const std::vector<game::Move>& listed, bool ordering) {
     return roots;
 }
 
+// For each node of the index, the most letters a word may still add after it (0 when no
+// word goes on), so that a search for the longest move leaves out what cannot beat it.
+std::vector<std::uint8_t> lettersLeftBelow(const lexicon::WordIndex& index) {
+    std::vector<std::uint8_t> left(index.nodeCount(), 0);
+    // Depth first, each node finished after its children.
+    struct Frame {
+        lexicon::WordIndex::Node node;
+        bool childrenDone;
+    };
+    std::vector<Frame> stack{{lexicon::WordIndex::kRoot, false}};
+    while (!stack.empty()) {
+        const Frame frame = stack.back();
+        stack.pop_back();
+        const int children = std::popcount(index.letters(frame.node));
+        const lexicon::WordIndex::Node first = index.firstChild(frame.node);
+        if (!frame.childrenDone) {
+            stack.push_back({frame.node, true});
+            for (int k = 0; k < children; ++k) stack.push_back({first + static_cast<lexicon::WordIndex::Node>(k), false});
+            continue;
+        }
+        std::uint8_t most = 0;
+        for (int k = 0; k < children; ++k) most = std::max<std::uint8_t>(most, left[first + static_cast<std::size_t>(k)] + 1);
+        left[frame.node] = most;
+    }
+    return left;
+}
+
+// The longest move above a bar, for the last ply a search looks at: only its length counts
+// there, and a walk that cannot beat the longest word found so far is left out.
+struct Longest {
+    const std::vector<std::uint8_t>& lettersLeft;
+    int longest;  // the bar, then the longest word above it
+    int enough;   // a word this long settles the search
+    bool found = false;
+
+    bool goesOn(lexicon::WordIndex::Node node, int letters) const {
+        return longest < enough && letters + lettersLeft[node] > longest;
+    }
+    void operator()(const game::Move& move) {
+        if (move.length() <= longest) return;
+        longest = move.length();
+        found = true;
+    }
+};
+
 }  // namespace
 
 bool sameGameMove(const game::Move& a, const game::Move& b) { return sameAs(a, b.cell, b.letter, b.word); }
 
-Searcher::Searcher(const lexicon::WordIndex& index, int tableBits) : index_(index) {
+Searcher::Searcher(const lexicon::WordIndex& index, int tableBits)
+    : index_(index), lettersLeft_(lettersLeftBelow(index)) {
     if (tableBits > 0) table_.resize(std::size_t{1} << tableBits);
     stats_.tableSlots = table_.size();
     moves_.resize(game::kCells + 2);
@@ -195,6 +242,13 @@ Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
         }
     }
 
+    // Within one ply only the longest move counts.
+    if (depth == 1 && ordering_) {
+        const Result last = longestMove(alpha, beta);
+        store(depth, alpha, beta, last, nullptr);
+        return last;
+    }
+
     generate(ply);
     std::vector<game::Move>& moves = moves_[static_cast<std::size_t>(ply)];
     if (moves.empty()) {
@@ -207,10 +261,29 @@ Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
     const int alphaBefore = alpha;
     Result result{-kInfinity, true};
     const game::Move* best = nullptr;
+    const bool lastEmpty = grid_.emptyCount() == 1;
+    bool first = true;
     for (const game::Move& move : moves) {
-        // The move's score shifts the window: value = length - reply.
+        // Two plies from the horizon a move is worth at most its length, the reply scoring
+        // nothing or more: one no longer than the best so far need not be played.
+        if (depth == 2 && ordering_ && move.length() <= alpha) {
+            result.value = std::max(result.value, move.length());
+            result.complete = result.complete && lastEmpty;
+            continue;
+        }
+        // The move's score shifts the window: value = length - reply. After the first move,
+        // a narrow window only asks whether a move beats the best so far.
         const Played before = play(move);
-        const Result reply = negamax(depth - 1, move.length() - beta, move.length() - alpha, ply + 1);
+        const int len = move.length();
+        Result reply;
+        if (first || !ordering_ || beta - alpha == 1) {
+            reply = negamax(depth - 1, len - beta, len - alpha, ply + 1);
+        } else {
+            reply = negamax(depth - 1, len - alpha - 1, len - alpha, ply + 1);
+            if (!stopped_ && len - reply.value > alpha && len - reply.value < beta)
+                reply = negamax(depth - 1, len - beta, len - alpha, ply + 1);
+        }
+        first = false;
         undo(move, before);
         if (stopped_) return {0, false};
         const int value = move.length() - reply.value;
@@ -224,6 +297,17 @@ Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
     }
     store(depth, alphaBefore, beta, result, best);
     return result;
+}
+
+Searcher::Result Searcher::longestMove(int alpha, int beta) {
+    // Every move scores at least 2, so below that bar any move found will do; a window
+    // that closes below 2 still needs one move found, to tell a move from none.
+    const int bar = std::max(alpha, 1);
+    Longest longest{lettersLeft_, bar, std::max(beta, bar + 1)};
+    game::forEachMove(grid_, index_, played_, longest);
+    if (longest.found) return {longest.longest, grid_.emptyCount() == 1};
+    if (alpha < 2) return {0, true};  // no move at all: the game ends here
+    return {alpha, false};            // nothing beats alpha
 }
 
 Ranking Searcher::rank(const game::Position& position, const Limits& limits) {

@@ -111,6 +111,7 @@ private:
     void start(const game::Position& position, const Limits& limits);
     bool stopped();
     Result negamax(int depth, int alpha, int beta, int ply);
+    Result longestMove(int alpha, int beta);
     void generate(int ply);
     void order(std::vector<game::Move>& moves, const Entry* entry) const;
     Played play(const game::Move& move);
@@ -119,6 +120,7 @@ private:
     void store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best);
 
     const lexicon::WordIndex& index_;
+    std::vector<std::uint8_t> lettersLeft_;  // per index node: the most letters a word adds after it
     std::vector<Entry> table_;
     bool ordering_ = true;
     Statistics stats_;
