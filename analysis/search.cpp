@@ -1,10 +1,14 @@
 #include "analysis/search.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdlib>
 #include <chrono>
 #include <numeric>
 
+#include "analysis/live_words.h"
+#include "game/move_text.h"
 #include "game/rules.h"
 
 namespace analysis {
@@ -13,6 +17,8 @@ namespace {
 
 // Above any value: a game has at most 25 moves of at most 25 letters.
 constexpr int kInfinity = 1 << 14;
+// A search never goes deeper than a move per cell and the passes that end the game.
+constexpr std::size_t kPlies = game::kCells + 3;
 
 enum Flags : std::uint8_t {
     kExact = 0,
@@ -85,6 +91,60 @@ std::vector<std::uint8_t> lettersLeftBelow(const lexicon::WordIndex& index) {
     return left;
 }
 
+int stepsBetween(int a, int b) {
+    const game::Cell p = game::cellAt(a), q = game::cellAt(b);
+    return std::abs(p.row - q.row) + std::abs(p.col - q.col);
+}
+
+// Whether a path stepping onto cell, at node of the index, can still take in the cell
+// `through` (if any): each step reaches one cell further.
+bool reaches(int through, const std::vector<std::uint8_t>& lettersLeft, const game::Path& path, int cell,
+             lexicon::WordIndex::Node node) {
+    return through < 0 || cell == through || path.contains(through) || lettersLeft[node] >= stepsBetween(cell, through);
+}
+
+// The moves whose path goes through a cell, for the moves a new letter there adds.
+template <class Keep>
+struct Through {
+    const std::vector<std::uint8_t>& lettersLeft;
+    int through;
+    Keep keep;
+
+    bool goesOn(const game::Path& path, int cell, lexicon::WordIndex::Node node) const {
+        return reaches(through, lettersLeft, path, cell, node);
+    }
+    void operator()(const game::Move& move) {
+        if (move.path.contains(through)) keep(move);
+    }
+};
+
+// The two longest moves through a cell with different words, above a bar.
+struct TwoLongest {
+    const std::vector<std::uint8_t>& lettersLeft;
+    int through;
+    std::array<int, 2> length;
+    std::array<std::uint32_t, 2> word;
+
+    bool goesOn(const game::Path& path, int cell, lexicon::WordIndex::Node node) const {
+        return path.size() + 1 + lettersLeft[node] > length[1] && reaches(through, lettersLeft, path, cell, node);
+    }
+    void operator()(const game::Move& move) {
+        const int len = move.length();
+        if (len <= length[1] || !move.path.contains(through)) return;
+        if (move.word == word[0]) {
+            length[0] = std::max(length[0], len);
+        } else if (len > length[0]) {
+            length[1] = length[0];
+            word[1] = word[0];
+            length[0] = len;
+            word[0] = move.word;
+        } else {
+            length[1] = len;
+            word[1] = move.word;
+        }
+    }
+};
+
 // The longest move above a bar, for the last ply a search looks at: only its length counts
 // there, and a walk that cannot beat the longest word found so far is left out.
 struct Longest {
@@ -93,11 +153,15 @@ struct Longest {
     int enough;   // a word this long settles the search
     bool found = false;
 
-    bool goesOn(lexicon::WordIndex::Node node, int letters) const {
-        return longest < enough && letters + lettersLeft[node] > longest;
+    // Only the moves whose path goes through this cell, when it is one.
+    int through = -1;
+
+    bool goesOn(const game::Path& path, int cell, lexicon::WordIndex::Node node) const {
+        return longest < enough && path.size() + 1 + lettersLeft[node] > longest &&
+               reaches(through, lettersLeft, path, cell, node);
     }
     void operator()(const game::Move& move) {
-        if (move.length() <= longest) return;
+        if (move.length() <= longest || (through >= 0 && !move.path.contains(through))) return;
         longest = move.length();
         found = true;
     }
@@ -111,7 +175,13 @@ Searcher::Searcher(const lexicon::WordIndex& index, int tableBits)
     : index_(index), lettersLeft_(lettersLeftBelow(index)) {
     if (tableBits > 0) table_.resize(std::size_t{1} << tableBits);
     stats_.tableSlots = table_.size();
-    moves_.resize(game::kCells + 2);
+    moves_.resize(kPlies);
+    liveAt_.resize(kPlies);
+    left_.resize(kPlies);
+    listed_.resize(kPlies);
+    newLongest_.resize(kPlies);
+    lastMove_.resize(kPlies);
+    playedAt_.resize(kPlies);
 }
 
 void Searcher::resetStatistics() {
@@ -128,9 +198,24 @@ void Searcher::clearTable() {
 
 void Searcher::start(const game::Position& position, const Limits& limits) {
     grid_ = position.grid();
-    played_ = game::playedIn(position, index_);
-    key_ = position.key();
     afterPass_ = position.passes() > 0;
+    key_ = 0;
+    for (int i = 0; i < game::kCells; ++i)
+        if (!game::isEmpty(grid_.at(i))) key_ ^= game::zobrist::cell(i, grid_.at(i));
+    if (position.toMove() == 1) key_ ^= game::zobrist::kSecondToMove;
+    if (afterPass_) key_ ^= game::zobrist::kAfterPass;
+    liveAt_[0].clear();
+    playedAt_[0] = game::PlayedWords{};
+    for (const std::string& word : position.played()) {
+        const std::uint32_t number = game::wordNumber(index_, word);
+        // A word the index lacks is never a move: it cannot matter.
+        if (number == game::kNoWord || playedAt_[0].contains(number) || !couldBeReadAgain(grid_, word)) continue;
+        liveAt_[0].push_back({number, game::zobrist::word(word), word});
+        playedAt_[0].add(number);
+        key_ ^= liveAt_[0].back().key;
+    }
+    // The root's moves, which the first ply's lists are made from.
+    generate(0);
     stop_ = limits.stop;
     stopWhen_ = limits.stopWhen;
     timed_ = limits.seconds > 0;
@@ -146,36 +231,73 @@ bool Searcher::stopped() {
     return stopped_;
 }
 
-Searcher::Played Searcher::play(const game::Move& move) {
+Searcher::Played Searcher::play(const game::Move& move, int ply) {
     const Played before{key_, afterPass_};
+    lastMove_[static_cast<std::size_t>(ply) + 1] = {move.cell, move.word};
+    const std::vector<LiveWord>& live = liveAt_[static_cast<std::size_t>(ply)];
+    std::vector<LiveWord>& next = liveAt_[static_cast<std::size_t>(ply) + 1];
+    game::PlayedWords& played = playedAt_[static_cast<std::size_t>(ply) + 1];
+    next.clear();
+    played = game::PlayedWords{};
     grid_.set(move.cell, move.letter);
-    char word[game::kCells];
-    for (int i = 0; i < move.path.size(); ++i) word[i] = grid_.at(move.path[i]);
-    key_ ^= game::zobrist::cell(move.cell, move.letter) ^
-            game::zobrist::word(std::string_view(word, static_cast<std::size_t>(move.path.size()))) ^
-            game::zobrist::kSecondToMove;
+    // The new letter may leave a played word no path to be read along.
+    for (const LiveWord& word : live) {
+        if (couldBeReadAgain(grid_, word.text)) {
+            next.push_back(word);
+            played.add(word.number);
+        } else {
+            key_ ^= word.key;
+        }
+    }
+    std::string text = game::wordOf(grid_, move);
+    if (couldBeReadAgain(grid_, text)) {
+        const std::uint64_t key = game::zobrist::word(text);
+        next.push_back({move.word, key, std::move(text)});
+        played.add(move.word);
+        key_ ^= key;
+    }
+    key_ ^= game::zobrist::cell(move.cell, move.letter) ^ game::zobrist::kSecondToMove;
     if (afterPass_) key_ ^= game::zobrist::kAfterPass;
     afterPass_ = false;
-    played_.add(move.word);
     return before;
 }
 
 void Searcher::undo(const game::Move& move, const Played& before) {
     grid_.set(move.cell, ' ');
-    played_.remove(move.word);
     key_ = before.keyBefore;
     afterPass_ = before.afterPassBefore;
 }
 
 void Searcher::generate(int ply) {
-    std::vector<game::Move>& moves = moves_[static_cast<std::size_t>(ply)];
-    moves.clear();
-    game::forEachMove(grid_, index_, played_, [&](const game::Move& move) {
+    const auto at = static_cast<std::size_t>(ply);
+    newLongest_[at].clear();
+    std::vector<game::Move>& listed = listed_[at];
+    listed.clear();
+    const game::PlayedWords& played = playedAt_[at];
+    auto keep = [&listed](const game::Move& move) {
         // Copies of one game move come from the same cell, one after the other.
-        for (auto it = moves.rbegin(); it != moves.rend() && it->cell == move.cell; ++it)
+        for (auto it = listed.rbegin(); it != listed.rend() && it->cell == move.cell; ++it)
             if (sameGameMove(*it, move)) return;
-        moves.push_back(move);
-    });
+        listed.push_back(move);
+    };
+    if (ply == 0 || !ordering_) {
+        game::forEachMove(grid_, index_, played, keep);
+    } else {
+        // The parent's moves in other cells stand, but for its word; the new letter adds
+        // only moves through its own cell.
+        const std::vector<game::Move>& parent = listed_[at - 1];
+        const Step& last = lastMove_[at];
+        auto from = parent.begin();
+        for (int cell = 0; cell < game::kCells; ++cell) {
+            if (!game::isEmpty(grid_.at(cell))) continue;
+            while (from != parent.end() && from->cell < cell) ++from;
+            for (; from != parent.end() && from->cell == cell; ++from)
+                if (from->word != last.word) listed.push_back(*from);
+            if ((game::detail::joinedLetters(grid_, cell) >> last.cell) & 1U)
+                game::forEachMoveAt(grid_, cell, index_, played, Through<decltype(keep)>{lettersLeft_, last.cell, keep});
+        }
+    }
+    moves_[at] = listed;
 }
 
 void Searcher::order(std::vector<game::Move>& moves, const Entry* entry) const {
@@ -244,7 +366,7 @@ Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
 
     // Within one ply only the longest move counts.
     if (depth == 1 && ordering_) {
-        const Result last = longestMove(alpha, beta);
+        const Result last = longestMove(alpha, beta, ply);
         store(depth, alpha, beta, last, nullptr);
         return last;
     }
@@ -263,6 +385,7 @@ Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
     const game::Move* best = nullptr;
     const bool lastEmpty = grid_.emptyCount() == 1;
     bool first = true;
+    left_[static_cast<std::size_t>(ply)].clear();
     for (const game::Move& move : moves) {
         // Two plies from the horizon a move is worth at most its length, the reply scoring
         // nothing or more: one no longer than the best so far need not be played.
@@ -273,8 +396,14 @@ Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
         }
         // The move's score shifts the window: value = length - reply. After the first move,
         // a narrow window only asks whether a move beats the best so far.
-        const Played before = play(move);
+        const Played before = play(move, ply);
         const int len = move.length();
+        // Another word for the same letter in the same cell often leaves the very position
+        // an earlier move left: then it is worth no more than that move if no longer.
+        if (ordering_ && leftBefore(ply, len)) {
+            undo(move, before);
+            continue;
+        }
         Result reply;
         if (first || !ordering_ || beta - alpha == 1) {
             reply = negamax(depth - 1, len - beta, len - alpha, ply + 1);
@@ -299,15 +428,90 @@ Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
     return result;
 }
 
-Searcher::Result Searcher::longestMove(int alpha, int beta) {
-    // Every move scores at least 2, so below that bar any move found will do; a window
-    // that closes below 2 still needs one move found, to tell a move from none.
-    const int bar = std::max(alpha, 1);
+bool Searcher::leftBefore(int ply, int length) {
+    std::vector<std::pair<std::uint64_t, int>>& left = left_[static_cast<std::size_t>(ply)];
+    for (const auto& [key, longest] : left)
+        if (key == key_ && longest >= length) return true;
+    left.emplace_back(key_, length);
+    return false;
+}
+
+Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
+    const auto at = static_cast<std::size_t>(ply);
+    const bool lastEmpty = grid_.emptyCount() == 1;
+    if (!ordering_ || ply == 0) {
+        // Every move scores at least 2, so below that bar any move found will do; a window
+        // that closes below 2 still needs one move found, to tell a move from none.
+        const int bar = std::max(alpha, 1);
+        Longest longest{lettersLeft_, bar, std::max(beta, bar + 1)};
+        game::forEachMove(grid_, index_, playedAt_[at], longest);
+        if (longest.found) return {longest.longest, lastEmpty};
+        if (alpha < 2) return {0, true};  // no move at all: the game ends here
+        return {alpha, false};            // nothing beats alpha
+    }
+    // The parent's moves in other cells stand, but for its word; the longest of the new
+    // letter's moves is shared by every word the parent could make with it.
+    const Step& last = lastMove_[at];
+    int kept = 0;
+    for (const game::Move& move : listed_[at - 1])
+        if (move.cell != last.cell && move.word != last.word) kept = std::max(kept, move.length());
+    if (kept >= beta) return {kept, lastEmpty};
+    if (const NewLongest* added = knownNewLongest(ply); added != nullptr || beta - alpha > 1) {
+        if (added == nullptr) added = &newLongest(ply);
+        const int longest = std::max(kept, added->word[0] != last.word ? added->length[0] : added->length[1]);
+        if (longest == 0) return {0, true};  // no move at all: the game ends here
+        return {longest, lastEmpty};
+    }
+    // A narrow window only asks whether a new move beats the bar: a walk with that bar
+    // ends sooner than one that finds the longest moves.
+    const int bar = std::max({alpha, 1, kept});
     Longest longest{lettersLeft_, bar, std::max(beta, bar + 1)};
-    game::forEachMove(grid_, index_, played_, longest);
-    if (longest.found) return {longest.longest, grid_.emptyCount() == 1};
-    if (alpha < 2) return {0, true};  // no move at all: the game ends here
-    return {alpha, false};            // nothing beats alpha
+    longest.through = last.cell;
+    for (int cell = 0; cell < game::kCells; ++cell)
+        if (game::isEmpty(grid_.at(cell)) && ((game::detail::joinedLetters(grid_, cell) >> last.cell) & 1U))
+            game::forEachMoveAt(grid_, cell, index_, playedAt_[at], longest);
+    if (longest.found) return {longest.longest, lastEmpty};
+    if (kept > alpha) return {kept, lastEmpty};
+    if (alpha < 2 && kept == 0) return {0, true};
+    return {alpha, false};
+}
+
+const Searcher::NewLongest* Searcher::knownNewLongest(int ply) const {
+    const auto at = static_cast<std::size_t>(ply);
+    const Step& last = lastMove_[at];
+    const char letter = grid_.at(last.cell);
+    for (const NewLongest& entry : newLongest_[at - 1])
+        if (entry.cell == last.cell && entry.letter == letter) return &entry;
+    return nullptr;
+}
+
+const Searcher::NewLongest& Searcher::newLongest(int ply) {
+    const auto at = static_cast<std::size_t>(ply);
+    const Step& last = lastMove_[at];
+    const char letter = grid_.at(last.cell);
+    std::vector<NewLongest>& known = newLongest_[at - 1];
+    // Below the second longest word of the parent's moves in other cells, a new move never
+    // decides: whatever word was played, a move at least that long stands.
+    int first = 0, second = 0;
+    std::uint32_t firstWord = game::kNoWord;
+    for (const game::Move& move : listed_[at - 1]) {
+        if (move.cell == last.cell) continue;
+        if (move.length() > first) {
+            if (move.word != firstWord) second = first;
+            first = move.length();
+            firstWord = move.word;
+        } else if (move.length() > second && move.word != firstWord) {
+            second = move.length();
+        }
+    }
+    TwoLongest two{lettersLeft_, last.cell, {second, second}, {game::kNoWord, game::kNoWord}};
+    for (int cell = 0; cell < game::kCells; ++cell)
+        if (game::isEmpty(grid_.at(cell)) && ((game::detail::joinedLetters(grid_, cell) >> last.cell) & 1U))
+            game::forEachMoveAt(grid_, cell, index_, playedAt_[at - 1], two);
+    NewLongest entry{last.cell, letter, {0, 0}, {two.word[0], two.word[1]}};
+    for (int k = 0; k < 2; ++k) entry.length[k] = two.word[k] == game::kNoWord ? 0 : two.length[k];
+    known.push_back(entry);
+    return known.back();
 }
 
 Ranking Searcher::rank(const game::Position& position, const Limits& limits) {
@@ -326,13 +530,18 @@ Ranking Searcher::rank(const game::Position& position, const Limits& limits) {
         // Depth 1 needs no look-ahead and is never stopped.
         if (depth > 1 && stopped()) break;
         bool complete = true;
+        // The exact value of each position the moves leave, for moves that leave the same.
+        std::vector<std::pair<std::uint64_t, Result>> replies;
         for (std::size_t i : order) {
             const game::Move& move = roots.unique[i];
-            const Played before = play(move);
+            const Played before = play(move, 0);
+            const std::uint64_t child = key_;
+            auto known = std::find_if(replies.begin(), replies.end(), [&](const auto& r) { return r.first == child; });
             // Every root move gets its own full window: each needs its value, not a bound.
-            const Result reply = negamax(depth - 1, -kInfinity, kInfinity, 1);
+            const Result reply = known != replies.end() ? known->second : negamax(depth - 1, -kInfinity, kInfinity, 1);
             undo(move, before);
             if (stopped_) break;
+            if (known == replies.end()) replies.emplace_back(child, reply);
             values[i] = move.length() - reply.value;
             complete = complete && reply.complete;
         }
@@ -367,9 +576,14 @@ BestMove Searcher::best(const game::Position& position, const Limits& limits) {
         bool complete = true;
         int alpha = -kInfinity;
         std::size_t bestAt = 0;
+        left_[0].clear();
         for (std::size_t k = 0; k < order.size(); ++k) {
             const game::Move& move = roots.unique[order[k]];
-            const Played before = play(move);
+            const Played before = play(move, 0);
+            if (ordering_ && leftBefore(0, move.length())) {
+                undo(move, before);
+                continue;
+            }
             // A later move only has to be shown no better than the best so far.
             const Result reply = negamax(depth - 1, -kInfinity, move.length() - alpha, 1);
             undo(move, before);

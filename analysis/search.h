@@ -11,10 +11,12 @@
 // changed. It starts no thread: the caller runs it where it likes and stops it through a
 // flag; progress is reported after each completed depth.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/move.h"
@@ -107,14 +109,24 @@ private:
         std::uint64_t keyBefore = 0;
         bool afterPassBefore = false;
     };
+    // A played word that could still be read again, and so still tells positions apart.
+    struct LiveWord {
+        std::uint32_t number = 0;
+        std::uint64_t key = 0;
+        std::string text;
+    };
 
     void start(const game::Position& position, const Limits& limits);
     bool stopped();
     Result negamax(int depth, int alpha, int beta, int ply);
-    Result longestMove(int alpha, int beta);
+    Result longestMove(int alpha, int beta, int ply);
+    // Whether a move of ply `ply` just played leaves a position an earlier move of the same
+    // ply left with a word at least as long; else remembers it.
+    bool leftBefore(int ply, int length);
     void generate(int ply);
     void order(std::vector<game::Move>& moves, const Entry* entry) const;
-    Played play(const game::Move& move);
+    // Plays a move of ply `ply`, giving ply + 1 its played words.
+    Played play(const game::Move& move, int ply);
     void undo(const game::Move& move, const Played& before);
     Entry* slotOf(std::uint64_t key);
     void store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best);
@@ -126,11 +138,33 @@ private:
     Statistics stats_;
 
     // The position being searched.
+    // The key holds the grid and the played words that could still be read again: the
+    // others can never be moves again, so positions that differ in them alone are one.
     game::Grid grid_;
-    game::PlayedWords played_;
+    std::vector<std::vector<LiveWord>> liveAt_;    // per ply
+    std::vector<game::PlayedWords> playedAt_;      // the same words, for the generator
     std::uint64_t key_ = 0;
     bool afterPass_ = false;
-    std::vector<std::vector<game::Move>> moves_;  // one list per ply
+    // The move that led to a ply: its cell and word.
+    struct Step {
+        std::uint8_t cell = 0;
+        std::uint32_t word = 0;
+    };
+    std::vector<std::vector<game::Move>> listed_;  // per ply: the moves, cell after cell
+    std::vector<std::vector<game::Move>> moves_;   // per ply: the same in the order tried
+    std::vector<Step> lastMove_;                   // per ply
+    // For the moves of a ply with one letter in one cell: the two longest moves that letter
+    // adds, with different words (length 0: none).
+    struct NewLongest {
+        std::uint8_t cell = 0;
+        char letter = 0;
+        std::array<int, 2> length{};
+        std::array<std::uint32_t, 2> word{};
+    };
+    std::vector<std::vector<NewLongest>> newLongest_;  // per ply
+    const NewLongest& newLongest(int ply);
+    const NewLongest* knownNewLongest(int ply) const;
+    std::vector<std::vector<std::pair<std::uint64_t, int>>> left_;  // per ply: positions left, longest word
 
     // Stopping.
     const std::atomic<bool>* stop_ = nullptr;

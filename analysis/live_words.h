@@ -1,0 +1,14 @@
+#pragma once
+// Whether a played word still matters: a later move could read it again only along a path
+// of cells that hold its letters or are empty, one of them empty at least. A word no such
+// path spells can never come back, so two positions that differ only in it play alike.
+
+#include <string_view>
+
+#include "game/grid.h"
+
+namespace analysis {
+
+bool couldBeReadAgain(const game::Grid& grid, std::string_view word);
+
+}  // namespace analysis
