@@ -114,8 +114,8 @@ private:
     // Steps onto cell, whose letter has led the index to node, and goes on from there.
     void walk(int cell, Node node) {
         // A visitor that wants only some moves (the longest, say) may cut a walk short.
-        if constexpr (requires { visit_.goesOn(node, 0); })
-            if (!visit_.goesOn(node, move_.path.size() + 1)) return;
+        if constexpr (requires { visit_.goesOn(move_.path, cell, node); })
+            if (!visit_.goesOn(static_cast<const Path&>(move_.path), cell, node)) return;
         move_.path.push(cell);
         if (placedAt_ >= 0 && index_.endsWord(node)) record(node);
         const Neighbours& n = neighboursOf(cell);
@@ -166,9 +166,9 @@ private:
 }  // namespace detail
 
 // Calls visit(const Move&) for every move, as described above. The move handed over is
-// valid only during the call. A visitor with a member goesOn(node, letters) is asked before
-// each step whether a path of that many letters ending at that index node is worth going
-// on with; false leaves out every move along it.
+// valid only during the call. A visitor with a member goesOn(path, cell, node) is asked
+// before each step whether the path so far, stepping onto cell and so reaching that index
+// node, is worth going on with; false leaves out every move along it.
 template <class Visitor>
 void forEachMove(const Grid& grid, const lexicon::WordIndex& index, const PlayedWords& played, Visitor&& visit) {
     detail::Generator<std::remove_reference_t<Visitor>> generator(grid, index, played, visit);

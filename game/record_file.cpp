@@ -273,6 +273,19 @@ void writeRecord(const std::string& fileName, const GameRecord& record) {
     if (err != 0) throw RunTimeError(fileName + ": cannot save the game: " + std::strerror(err));
 }
 
+namespace {
+
+// The text in double quotes, then the rest. Built by appending: GCC 12 warns wrongly about
+// a chain of string additions here.
+std::string quoted(std::string_view text, std::string_view rest) {
+    std::string out;
+    out.reserve(text.size() + rest.size() + 2);
+    out.append(1, '"').append(text).append(1, '"').append(rest);
+    return out;
+}
+
+}  // namespace
+
 CheckedMove parseTurn(const Position& position, std::string_view text, const lexicon::WordIndex* index) {
     const std::size_t firstBlank = text.find(' ');
     const std::size_t secondBlank = firstBlank == std::string_view::npos ? firstBlank : text.find(' ', firstBlank + 1);
@@ -282,14 +295,14 @@ CheckedMove parseTurn(const Position& position, std::string_view text, const lex
     const std::string_view cellPart = text.substr(firstBlank + 1, secondBlank == std::string_view::npos ? std::string_view::npos
                                                                                                      : secondBlank - firstBlank - 1);
     auto marked = cp1251::fromUtf8Strict(markedText);
-    if (!marked) return {std::nullopt, "\"" + std::string(markedText) + "\" is no marked word"};
+    if (!marked) return {std::nullopt, quoted(markedText, " is no marked word")};
     auto cell = parseCell(cellPart);
-    if (!cell) return {std::nullopt, "\"" + std::string(cellPart) + "\" is no cell: row,column from 1 to 5"};
+    if (!cell) return {std::nullopt, quoted(cellPart, " is no cell: row,column from 1 to 5")};
     std::vector<Cell> path;
     if (secondBlank != std::string_view::npos) {
         const std::string_view pathText = text.substr(secondBlank + 1);
         auto cells = parseCells(pathText);
-        if (!cells) return {std::nullopt, "\"" + std::string(pathText) + "\" is no path: cells row,column separated by blanks"};
+        if (!cells) return {std::nullopt, quoted(pathText, " is no path: cells row,column separated by blanks")};
         path = *cells;
     } else if (auto problem = turnProblem(position, *marked, *cell); !problem.empty()) {
         return {std::nullopt, problem};
