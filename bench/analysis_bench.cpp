@@ -1,6 +1,6 @@
-// The look-ahead on the crowded board (eight empty cells) and on the positions one and two
-// greedy moves later (seven and six): depth 2 over every move, the exact best move, the
-// exact value of every move, and a plain alpha-beta search without a table beside it.
+// The look-ahead on the crowded board (eight empty cells) and on the positions greedy moves
+// later (seven to four): depth 2 over every move, the exact best move, the exact value of
+// every move, and a plain alpha-beta search without a table beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +57,10 @@ void countTable(benchmark::State& bench, const analysis::Statistics& stats) {
         stats.probes ? static_cast<double>(stats.cutoffs) / static_cast<double>(stats.probes) : 0;
 }
 
+// An exact search that has not ended by then reports the depth it reached, so that the
+// whole run stays within reach.
+constexpr double kExactSeconds = 120;
+
 // Each run starts with an empty table: what one request in a fresh window costs.
 void rankAll(benchmark::State& bench, const WordFolder& words, int empty, int depth) {
     const lexicon::WordIndex& index = indexOf(words);
@@ -64,18 +68,19 @@ void rankAll(benchmark::State& bench, const WordFolder& words, int empty, int de
     analysis::Searcher searcher(index);
     analysis::Limits limits;
     limits.depth = depth;
-    std::size_t moves = 0;
+    if (depth == 0) limits.seconds = kExactSeconds;
+    analysis::Ranking ranking;
     for (auto _ : bench) {
         bench.PauseTiming();
         searcher.clearTable();
         searcher.resetStatistics();
         bench.ResumeTiming();
-        const analysis::Ranking ranking = searcher.rank(position, limits);
-        moves = ranking.moves.size();
-        if (depth == 0 && !ranking.exact) bench.SkipWithError("not exact");
+        ranking = searcher.rank(position, limits);
     }
     bench.counters["empty"] = position.grid().emptyCount();
-    bench.counters["moves"] = static_cast<double>(moves);
+    bench.counters["moves"] = static_cast<double>(ranking.moves.size());
+    bench.counters["depth"] = ranking.depth;
+    bench.counters["exact"] = ranking.exact;
     countTable(bench, searcher.statistics());
 }
 
@@ -83,18 +88,20 @@ void exactBest(benchmark::State& bench, const WordFolder& words, int empty) {
     const lexicon::WordIndex& index = indexOf(words);
     const game::Position position = benchPosition(index, empty);
     analysis::Searcher searcher(index);
-    int value = 0;
+    analysis::Limits limits;
+    limits.seconds = kExactSeconds;
+    analysis::BestMove best;
     for (auto _ : bench) {
         bench.PauseTiming();
         searcher.clearTable();
         searcher.resetStatistics();
         bench.ResumeTiming();
-        const analysis::BestMove best = searcher.best(position, {});
-        value = best.value;
-        if (!best.exact) bench.SkipWithError("not exact");
+        best = searcher.best(position, limits);
     }
     bench.counters["empty"] = position.grid().emptyCount();
-    bench.counters["value"] = value;
+    bench.counters["value"] = best.value;
+    bench.counters["depth"] = best.depth;
+    bench.counters["exact"] = best.exact;
     countTable(bench, searcher.statistics());
 }
 
@@ -170,14 +177,17 @@ void registerAnalysis() {
         benchmark::RegisterBenchmark(("analysis/depth2-every-move/crowded" + tail).c_str(),
                                      [&words](benchmark::State& b) { rankAll(b, words, 8, 2); })
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("analysis/exact-best/8" + tail).c_str(),
-                                     [&words](benchmark::State& b) { exactBest(b, words, 8); })
-            ->Unit(benchmark::kMillisecond);
         for (int empty : {6, 7, 8})
+            benchmark::RegisterBenchmark(("analysis/exact-best/" + std::to_string(empty) + tail).c_str(),
+                                         [&words, empty](benchmark::State& b) { exactBest(b, words, empty); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        for (int empty : {4, 5, 6, 7, 8})
             benchmark::RegisterBenchmark(("analysis/exact-every-move/" + std::to_string(empty) + tail).c_str(),
                                          [&words, empty](benchmark::State& b) { rankAll(b, words, empty, 0); })
-                ->Unit(benchmark::kMillisecond);
-        for (int empty : {5, 6})
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        for (int empty : {4, 5})
             benchmark::RegisterBenchmark(("analysis/plain-alpha-beta-every-move/" + std::to_string(empty) + tail).c_str(),
                                          [&words, empty](benchmark::State& b) { plainAll(b, words, empty); })
                 ->Unit(benchmark::kMillisecond)
