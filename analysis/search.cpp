@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdlib>
 #include <chrono>
 #include <numeric>
 
@@ -64,10 +63,11 @@ RootMoves rootMoves(const std::vector<game::Move>& listed, bool ordering) {
     return roots;
 }
 
-// For each node of the index, the most letters a word may still add after it (0 when no
-// word goes on), so that a search for the longest move leaves out what cannot beat it.
-std::vector<std::uint8_t> lettersLeftBelow(const lexicon::WordIndex& index) {
-    std::vector<std::uint8_t> left(index.nodeCount(), 0);
+// For each node of the index, what a word may still add after it: how many letters at
+// most and which, so that walks which cannot beat a bar or reach a cell are left out.
+Searcher::WordsAfter wordsAfter(const lexicon::WordIndex& index) {
+    Searcher::WordsAfter after{std::vector<std::uint8_t>(index.nodeCount(), 0),
+                               std::vector<std::uint32_t>(index.nodeCount(), 0)};
     // Depth first, each node finished after its children.
     struct Frame {
         lexicon::WordIndex::Node node;
@@ -77,7 +77,8 @@ std::vector<std::uint8_t> lettersLeftBelow(const lexicon::WordIndex& index) {
     while (!stack.empty()) {
         const Frame frame = stack.back();
         stack.pop_back();
-        const int children = std::popcount(index.letters(frame.node));
+        const std::uint32_t letters = index.letters(frame.node);
+        const int children = std::popcount(letters);
         const lexicon::WordIndex::Node first = index.firstChild(frame.node);
         if (!frame.childrenDone) {
             stack.push_back({frame.node, true});
@@ -85,52 +86,78 @@ std::vector<std::uint8_t> lettersLeftBelow(const lexicon::WordIndex& index) {
             continue;
         }
         std::uint8_t most = 0;
-        for (int k = 0; k < children; ++k) most = std::max<std::uint8_t>(most, left[first + static_cast<std::size_t>(k)] + 1);
-        left[frame.node] = most;
+        std::uint32_t kinds = letters;
+        for (int k = 0; k < children; ++k) {
+            const std::size_t child = first + static_cast<std::size_t>(k);
+            most = std::max<std::uint8_t>(most, after.most[child] + 1);
+            kinds |= after.letters[child];
+        }
+        after.most[frame.node] = most;
+        after.letters[frame.node] = kinds;
     }
-    return left;
+    return after;
 }
 
-int stepsBetween(int a, int b) {
-    const game::Cell p = game::cellAt(a), q = game::cellAt(b);
-    return std::abs(p.row - q.row) + std::abs(p.col - q.col);
+constexpr std::array<std::array<std::uint8_t, game::kCells>, game::kCells> kSteps = [] {
+    std::array<std::array<std::uint8_t, game::kCells>, game::kCells> steps{};
+    for (int a = 0; a < game::kCells; ++a)
+        for (int b = 0; b < game::kCells; ++b) {
+            const game::Cell p = game::cellAt(a), q = game::cellAt(b);
+            steps[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+                static_cast<std::uint8_t>((p.row > q.row ? p.row - q.row : q.row - p.row) + (p.col > q.col ? p.col - q.col : q.col - p.col));
+        }
+    return steps;
+}();
+
+// A cell that every path must go through, with its letter as a bit of the index's masks;
+// none when cell < 0.
+struct Target {
+    int cell = -1;
+    std::uint32_t letter = 0;
+};
+
+Target targetAt(const game::Grid& grid, int cell) {
+    return {cell, std::uint32_t{1} << lexicon::letterNumber(grid.at(cell))};
 }
 
-// Whether a path stepping onto cell, at node of the index, can still take in the cell
-// `through` (if any): each step reaches one cell further.
-bool reaches(int through, const std::vector<std::uint8_t>& lettersLeft, const game::Path& path, int cell,
+// Whether a path stepping onto cell, at node of the index, can still take in the target:
+// the word must go on for at least as many letters as the cell is steps away, one of them
+// the target's letter.
+bool reaches(const Searcher::WordsAfter& after, Target target, const game::Path& path, int cell,
              lexicon::WordIndex::Node node) {
-    return through < 0 || cell == through || path.contains(through) || lettersLeft[node] >= stepsBetween(cell, through);
+    return target.cell < 0 || cell == target.cell || path.contains(target.cell) ||
+           (after.most[node] >= kSteps[static_cast<std::size_t>(cell)][static_cast<std::size_t>(target.cell)] &&
+            (after.letters[node] & target.letter) != 0);
 }
 
 // The moves whose path goes through a cell, for the moves a new letter there adds.
 template <class Keep>
 struct Through {
-    const std::vector<std::uint8_t>& lettersLeft;
-    int through;
+    const Searcher::WordsAfter& after;
+    Target through;
     Keep keep;
 
     bool goesOn(const game::Path& path, int cell, lexicon::WordIndex::Node node) const {
-        return reaches(through, lettersLeft, path, cell, node);
+        return reaches(after, through, path, cell, node);
     }
     void operator()(const game::Move& move) {
-        if (move.path.contains(through)) keep(move);
+        if (move.path.contains(through.cell)) keep(move);
     }
 };
 
 // The two longest moves through a cell with different words, above a bar.
 struct TwoLongest {
-    const std::vector<std::uint8_t>& lettersLeft;
-    int through;
+    const Searcher::WordsAfter& after;
+    Target through;
     std::array<int, 2> length;
     std::array<std::uint32_t, 2> word;
 
     bool goesOn(const game::Path& path, int cell, lexicon::WordIndex::Node node) const {
-        return path.size() + 1 + lettersLeft[node] > length[1] && reaches(through, lettersLeft, path, cell, node);
+        return path.size() + 1 + after.most[node] > length[1] && reaches(after, through, path, cell, node);
     }
     void operator()(const game::Move& move) {
         const int len = move.length();
-        if (len <= length[1] || !move.path.contains(through)) return;
+        if (len <= length[1] || !move.path.contains(through.cell)) return;
         if (move.word == word[0]) {
             length[0] = std::max(length[0], len);
         } else if (len > length[0]) {
@@ -148,20 +175,20 @@ struct TwoLongest {
 // The longest move above a bar, for the last ply a search looks at: only its length counts
 // there, and a walk that cannot beat the longest word found so far is left out.
 struct Longest {
-    const std::vector<std::uint8_t>& lettersLeft;
+    const Searcher::WordsAfter& after;
     int longest;  // the bar, then the longest word above it
     int enough;   // a word this long settles the search
     bool found = false;
 
-    // Only the moves whose path goes through this cell, when it is one.
-    int through = -1;
+    // Only the moves whose path goes through this cell, when there is one.
+    Target through;
 
     bool goesOn(const game::Path& path, int cell, lexicon::WordIndex::Node node) const {
-        return longest < enough && path.size() + 1 + lettersLeft[node] > longest &&
-               reaches(through, lettersLeft, path, cell, node);
+        return longest < enough && path.size() + 1 + after.most[node] > longest &&
+               reaches(after, through, path, cell, node);
     }
     void operator()(const game::Move& move) {
-        if (move.length() <= longest || (through >= 0 && !move.path.contains(through))) return;
+        if (move.length() <= longest || (through.cell >= 0 && !move.path.contains(through.cell))) return;
         longest = move.length();
         found = true;
     }
@@ -172,7 +199,7 @@ struct Longest {
 bool sameGameMove(const game::Move& a, const game::Move& b) { return sameAs(a, b.cell, b.letter, b.word); }
 
 Searcher::Searcher(const lexicon::WordIndex& index, int tableBits)
-    : index_(index), lettersLeft_(lettersLeftBelow(index)) {
+    : index_(index), after_(wordsAfter(index)) {
     if (tableBits > 0) table_.resize(std::size_t{1} << tableBits);
     stats_.tableSlots = table_.size();
     moves_.resize(kPlies);
@@ -294,7 +321,7 @@ void Searcher::generate(int ply) {
             for (; from != parent.end() && from->cell == cell; ++from)
                 if (from->word != last.word) listed.push_back(*from);
             if ((game::detail::joinedLetters(grid_, cell) >> last.cell) & 1U)
-                game::forEachMoveAt(grid_, cell, index_, played, Through<decltype(keep)>{lettersLeft_, last.cell, keep});
+                game::forEachMoveAt(grid_, cell, index_, played, Through<decltype(keep)>{after_, targetAt(grid_, last.cell), keep});
         }
     }
     moves_[at] = listed;
@@ -443,7 +470,7 @@ Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
         // Every move scores at least 2, so below that bar any move found will do; a window
         // that closes below 2 still needs one move found, to tell a move from none.
         const int bar = std::max(alpha, 1);
-        Longest longest{lettersLeft_, bar, std::max(beta, bar + 1)};
+        Longest longest{after_, bar, std::max(beta, bar + 1), false, {}};
         game::forEachMove(grid_, index_, playedAt_[at], longest);
         if (longest.found) return {longest.longest, lastEmpty};
         if (alpha < 2) return {0, true};  // no move at all: the game ends here
@@ -465,8 +492,8 @@ Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
     // A narrow window only asks whether a new move beats the bar: a walk with that bar
     // ends sooner than one that finds the longest moves.
     const int bar = std::max({alpha, 1, kept});
-    Longest longest{lettersLeft_, bar, std::max(beta, bar + 1)};
-    longest.through = last.cell;
+    Longest longest{after_, bar, std::max(beta, bar + 1), false, {}};
+    longest.through = targetAt(grid_, last.cell);
     for (int cell = 0; cell < game::kCells; ++cell)
         if (game::isEmpty(grid_.at(cell)) && ((game::detail::joinedLetters(grid_, cell) >> last.cell) & 1U))
             game::forEachMoveAt(grid_, cell, index_, playedAt_[at], longest);
@@ -504,7 +531,7 @@ const Searcher::NewLongest& Searcher::newLongest(int ply) {
             second = move.length();
         }
     }
-    TwoLongest two{lettersLeft_, last.cell, {second, second}, {game::kNoWord, game::kNoWord}};
+    TwoLongest two{after_, targetAt(grid_, last.cell), {second, second}, {game::kNoWord, game::kNoWord}};
     for (int cell = 0; cell < game::kCells; ++cell)
         if (game::isEmpty(grid_.at(cell)) && ((game::detail::joinedLetters(grid_, cell) >> last.cell) & 1U))
             game::forEachMoveAt(grid_, cell, index_, playedAt_[at - 1], two);

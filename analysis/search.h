@@ -91,6 +91,12 @@ public:
     void resetStatistics();
     void clearTable();
 
+    // Per node of the index: the most letters a word adds after it, and which letters.
+    struct WordsAfter {
+        std::vector<std::uint8_t> most;
+        std::vector<std::uint32_t> letters;
+    };
+
 private:
     struct Entry {
         std::uint64_t key = 0;
@@ -132,7 +138,7 @@ private:
     void store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best);
 
     const lexicon::WordIndex& index_;
-    std::vector<std::uint8_t> lettersLeft_;  // per index node: the most letters a word adds after it
+    WordsAfter after_;
     std::vector<Entry> table_;
     bool ordering_ = true;
     Statistics stats_;
