@@ -611,8 +611,16 @@ BestMove Searcher::best(const game::Position& position, const Limits& limits) {
                 undo(move, before);
                 continue;
             }
-            // A later move only has to be shown no better than the best so far.
-            const Result reply = negamax(depth - 1, -kInfinity, move.length() - alpha, 1);
+            // A later move only has to be shown no better than the best so far: a narrow
+            // window asks that, and only a move that is better is searched again for its value.
+            const int len = move.length();
+            Result reply;
+            if (alpha == -kInfinity || !ordering_) {
+                reply = negamax(depth - 1, -kInfinity, len - alpha, 1);
+            } else {
+                reply = negamax(depth - 1, len - alpha - 1, len - alpha, 1);
+                if (!stopped_ && len - reply.value > alpha) reply = negamax(depth - 1, -kInfinity, len - alpha, 1);
+            }
             undo(move, before);
             if (stopped_) break;
             const int value = move.length() - reply.value;
