@@ -51,12 +51,13 @@ std::size_t leadingLetters(const char* begin, const char* end) {
     return static_cast<std::size_t>(at - begin);
 }
 
-// How many of their first size bytes a and b share; b lies before a in a text that ends at
-// end, so eight bytes may be read at both while a has them.
+// How many of their first size bytes a and b share; both lie in a text that ends at end,
+// so eight bytes may be read at both while the later one has them.
 std::size_t sharedBytes(const char* a, const char* b, std::size_t size, const char* end) {
     std::size_t shared = 0;
     if constexpr (kLittleEndian) {
-        for (; shared < size && end - (a + shared) >= 8; shared += 8) {
+        const char* later = std::max(a, b);
+        for (; shared < size && end - (later + shared) >= 8; shared += 8) {
             const std::uint64_t differ = load8(a + shared) ^ load8(b + shared);
             if (differ != 0) return std::min(size, shared + std::countr_zero(differ) / 8);
         }
@@ -67,6 +68,17 @@ std::size_t sharedBytes(const char* a, const char* b, std::size_t size, const ch
 }
 
 std::uint32_t letterBit(char c) { return std::uint32_t{1} << letterNumber(c); }
+
+// A word's first two letters, as one number.
+std::size_t letterPair(const char* word) {
+    return static_cast<std::size_t>(letterNumber(word[0])) * kLetters + static_cast<std::size_t>(letterNumber(word[1]));
+}
+
+// A word of the text: where it starts, and its letters.
+struct WordAt {
+    std::uint32_t at;
+    std::uint32_t size;
+};
 
 // Entries in one block that doubles when full. New entries are not set: each is written
 // before it is read.
@@ -247,14 +259,16 @@ WordIndex WordIndex::build(std::string_view lines, std::size_t largestText) {
         const std::size_t lastEnd = largestText == 0 ? std::string_view::npos : lines.rfind('\n', largestText - 1);
         lines = lines.substr(0, lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
     }
-    WordIndex index;
-    Builder builder(lines, index);
-    // One pass over the bytes: the letters at a line's start, then what ends it. A word is
-    // followed by the line feed, CR LF, or the text's end (a CR too); any other byte makes
-    // the line no word, and the line feed is then looked for.
-    const char* at = lines.data();
-    const char* const end = at + lines.size();
-    while (at != end) {
+    // One pass over the bytes finds the words: the letters at a line's start, then what ends
+    // it. A word is followed by the line feed, CR LF, or the text's end (a CR too); any other
+    // byte makes the line no word, and the line feed is then looked for.
+    const char* const begin = lines.data();
+    const char* const end = begin + lines.size();
+    const std::size_t mostWords = lines.size() / (kShortestWord + 1) + 1;
+    auto found = std::make_unique_for_overwrite<WordAt[]>(mostWords);
+    std::size_t words = 0;
+    std::array<std::uint32_t, kLetters * kLetters + 1> firstOfPair{};
+    for (const char* at = begin; at != end;) {
         const std::size_t letters = leadingLetters(at, end);
         const char* stop = at + letters;
         bool word = letters >= kShortestWord && letters <= kLongestWord;
@@ -267,9 +281,24 @@ WordIndex WordIndex::build(std::string_view lines, std::size_t largestText) {
                 stop = feed != nullptr ? static_cast<const char*>(feed) : end;
             }
         }
-        if (word) builder.add(at, letters);
+        if (word) {
+            found[words++] = {static_cast<std::uint32_t>(at - begin), static_cast<std::uint32_t>(letters)};
+            ++firstOfPair[letterPair(at) + 1];
+        }
         at = stop == end ? end : stop + 1;
     }
+
+    // The words go in grouped by their first two letters, each group in the text's order:
+    // all the nodes of a group's subtree are then made and walked while they are in the
+    // cache, and lie close together for the layout.
+    for (std::size_t pair = 0; pair < kLetters * kLetters; ++pair) firstOfPair[pair + 1] += firstOfPair[pair];
+    auto grouped = std::make_unique_for_overwrite<WordAt[]>(words);
+    for (std::size_t i = 0; i < words; ++i) grouped[firstOfPair[letterPair(begin + found[i].at)]++] = found[i];
+    found.reset();
+
+    WordIndex index;
+    Builder builder(lines, index);
+    for (std::size_t i = 0; i < words; ++i) builder.add(begin + grouped[i].at, grouped[i].size);
     builder.layOut();
     return index;
 }

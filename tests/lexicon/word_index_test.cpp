@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -87,9 +88,14 @@ TEST(WordIndex, AWordEndsAtALineFeedACarriageReturnBeforeOneOrTheTextsEnd) {
         {b8 + win("ОНО") + "\n" + b8 + win("ОН") + b8 + b8, {b8 + win("ОНО")}},
         {a25 + a25 + a25 + win("\n\r\nОН\r"), {win("ОН")}},
         {"\n\n\r\n", {}},
+        // The last word of the text goes in first, the one before it after it.
+        {win("ЯЯ\nКОТОВАСИЯ\nАА"), {win("АА"), win("ЯЯ"), win("КОТОВАСИЯ")}},
     };
     for (const Case& c : cases) {
-        const auto index = lexicon::WordIndex::build(c.text);
+        // A copy of just the text's size, so that the address sanitizer sees a read past its end.
+        const auto exact = std::make_unique<char[]>(c.text.size());
+        std::copy(c.text.begin(), c.text.end(), exact.get());
+        const auto index = lexicon::WordIndex::build(std::string_view(exact.get(), c.text.size()));
         std::vector<std::string> found;
         for (std::size_t length = lexicon::kShortestWord; length <= lexicon::kLongestWord; ++length)
             for (const auto& word : lexicon::wordsOfLength(index, length)) found.push_back(word);
