@@ -132,7 +132,7 @@ public:
 
     // Word lists come sorted, at least within each length, so a word shares its first
     // letters with the one before: the walk down them is taken from the last word's path.
-    void add(const char* word, std::size_t size) {
+    [[gnu::always_inline]] void add(const char* word, std::size_t size) {
         std::size_t at = sharedBytes(word, last_, std::min(size, lastSize_), textEnd_);
         std::uint32_t node = path_[at];
         for (; at < size; ++at) {
@@ -252,6 +252,12 @@ WordIndex::WordIndex() : nodes_(1) {}
 
 WordIndex WordIndex::build(std::string_view lines) { return build(lines, kLargestText); }
 
+// Counting a mask's bits, as every step down the scratch trie does, is one instruction on
+// nearly every x86-64 processor but not in the baseline the package is built for: the build
+// gets a copy for the processors that have it, chosen when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
 WordIndex WordIndex::build(std::string_view lines, std::size_t largestText) {
     largestText = std::min(largestText, kLargestText);
     if (lines.size() > largestText) {
