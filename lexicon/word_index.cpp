@@ -248,7 +248,7 @@ private:
     WordIndex& index_;
 };
 
-WordIndex::WordIndex() : nodes_(1) {}
+WordIndex::WordIndex() : nodes_{Entry{0, 0}} {}
 
 WordIndex WordIndex::build(std::string_view lines) { return build(lines, kLargestText); }
 
