@@ -57,8 +57,11 @@ public:
 private:
     static constexpr std::uint32_t kEndsWord = std::uint32_t{1} << 31;
     struct Entry {
-        std::uint32_t letters = 0;
-        std::uint32_t childAndEnd = 0;  // the first child's number; the top bit: a word ends here
+        // Left unset when made in bulk: the builder writes every node it makes.
+        Entry() {}
+        Entry(std::uint32_t mask, std::uint32_t link) : letters(mask), childAndEnd(link) {}
+        std::uint32_t letters;
+        std::uint32_t childAndEnd;  // the first child's number; the top bit: a word ends here
         Node firstChild() const { return childAndEnd & ~kEndsWord; }
     };
     class Builder;

@@ -33,6 +33,57 @@ TEST(Lexicon, BoundsStopTheLoadWithTheFileAndLine) {
     EXPECT_EQ(lexicon::loadWordIndex("words.txt", {4, 12}).wordCount(), 4u);
 }
 
+// The lines of a text, its bytes of words, and the line whose bytes pass one byte fewer, line
+// by line.
+struct TextSize {
+    std::size_t lines = 0, bytes = 0, lineOverBytes = 0;
+};
+
+TextSize sizeByLines(const std::string& text) {
+    TextSize size;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        ++size.lines;
+        size.bytes += line.size();
+        if (!line.empty()) size.lineOverBytes = size.lines;
+        start = end + 1;
+    }
+    return size;
+}
+
+TEST(Lexicon, BoundsMeetTheTextExactly) {
+    std::string mixed;
+    for (int i = 0; i < 400; ++i) mixed += std::string(static_cast<std::size_t>(i % 9), win("К")[0]) + (i % 3 ? "\r\n" : "\n");
+    const std::string texts[] = {
+        win("КОТ\r\nТОК\r\n"), win("КОТ\nТОК"), win("КОТ\r"), win("КОТ\r\n\n\n"), "\r\r\n", win("\r\n\r\nОН\r\r"),
+        mixed, mixed + win("КОТ\r"), std::string(239, win("К")[0]) + "\r\n" + std::string(300, 'x') + "\r",
+    };
+    TempDir dir;
+    for (const std::string& text : texts) {
+        dir.write("words.txt", text);
+        const TextSize size = sizeByLines(text);
+        EXPECT_NO_THROW(lexicon::loadWordIndex("words.txt", {size.lines, size.bytes})) << size.lines;
+        const std::pair<WordFileBounds, std::string> past[] = {
+            {{size.lines - 1, size.bytes + 1000},
+             "words.txt:" + std::to_string(size.lines) + ": more than " + std::to_string(size.lines - 1) + " lines"},
+            {{size.lines + 1000, size.bytes - 1}, "words.txt:" + std::to_string(size.lineOverBytes) + ": more than " +
+                                                      std::to_string(size.bytes - 1) + " bytes of words"},
+        };
+        for (const auto& [bounds, error] : past) {
+            try {
+                lexicon::loadWordIndex("words.txt", bounds);
+                ADD_FAILURE() << error;
+            } catch (const RunTimeError& e) {
+                EXPECT_EQ(std::string(e.what()), error);
+            }
+        }
+    }
+}
+
 TEST(Lexicon, ACutNeverIndexesAFragmentOfAWord) {
     const std::string text = win("КОТ\nТОКАРЬ\n");
     // Cut inside ТОКАРЬ: ТОК would be a word of its own.
