@@ -65,4 +65,13 @@ std::optional<std::vector<Cell>> parseCells(std::string_view text) {
     return cells;
 }
 
+std::string quoted(std::string_view text, std::string_view rest) {
+    // Appended piece by piece: GCC 12 misreads a chain of string additions as an
+    // overlapping copy in optimised builds.
+    std::string out;
+    out.reserve(text.size() + rest.size() + 2);
+    out.append(1, '"').append(text).append(1, '"').append(rest);
+    return out;
+}
+
 }  // namespace game

@@ -24,6 +24,9 @@ std::string cellText(Cell cell);
 std::string pathText(const Path& path);
 std::string moveLine(const Grid& before, const Move& move);
 
+// For messages: the text in double quotes, then the rest.
+std::string quoted(std::string_view text, std::string_view rest = {});
+
 // "3,5" -> the cell; nothing unless both are 1 to 5 and nothing else is there.
 std::optional<Cell> parseCell(std::string_view text);
 // "4,1 4,2 3,2" -> the cells; nothing for a malformed cell or more than 25 cells.

@@ -100,7 +100,7 @@ private:
             for (std::string_view part : split(*value, ' ')) {
                 if (part.empty()) continue;
                 auto word = gameWord(part);
-                if (!word) fail("\"" + std::string(part) + "\" is no word of 2 to 25 letters А to Я");
+                if (!word) fail(quoted(part, " is no word of 2 to 25 letters А to Я"));
                 played_->push_back(*word);
             }
         } else if (auto name = playerHeader(line)) {
@@ -165,11 +165,11 @@ private:
             return;
         }
         auto marked = cp1251::fromUtf8Strict(fields[1]);
-        if (!marked) fail("\"" + std::string(fields[1]) + "\" is no marked word");
+        if (!marked) fail(quoted(fields[1], " is no marked word"));
         auto cell = parseCell(fields[2]);
-        if (!cell) fail("\"" + std::string(fields[2]) + "\" is no cell: row,column from 1 to 5");
+        if (!cell) fail(quoted(fields[2], " is no cell: row,column from 1 to 5"));
         auto path = parseCells(fields[3]);
-        if (!path) fail("\"" + std::string(fields[3]) + "\" is no path: cells row,column separated by blanks");
+        if (!path) fail(quoted(fields[3], " is no path: cells row,column separated by blanks"));
         CheckedMove checked = checkMove(position, *marked, *cell, *path, index_);
         if (!checked.move) fail(checked.error);
         const int score = checked.move->length();
@@ -272,19 +272,6 @@ void writeRecord(const std::string& fileName, const GameRecord& record) {
     if (err == 0) err = file.commit();
     if (err != 0) throw RunTimeError(fileName + ": cannot save the game: " + std::strerror(err));
 }
-
-namespace {
-
-// The text in double quotes, then the rest. Built by appending: GCC 12 warns wrongly about
-// a chain of string additions here.
-std::string quoted(std::string_view text, std::string_view rest) {
-    std::string out;
-    out.reserve(text.size() + rest.size() + 2);
-    out.append(1, '"').append(text).append(1, '"').append(rest);
-    return out;
-}
-
-}  // namespace
 
 CheckedMove parseTurn(const Position& position, std::string_view text, const lexicon::WordIndex* index) {
     const std::size_t firstBlank = text.find(' ');

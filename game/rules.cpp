@@ -41,7 +41,7 @@ std::string turnProblem(const Position& position, std::string_view marked, Cell 
     if (position.isOver()) return "the game is over";
     const int place = newLetterPlace(marked);
     if (place < 0)
-        return "\"" + utf8(marked) + "\" is no marked word: 2 to 25 letters А to Я, the new letter alone in lower case";
+        return quoted(utf8(marked), " is no marked word: 2 to 25 letters А to Я, the new letter alone in lower case");
     if (!isEmpty(grid.at(cell))) return "cell " + cellText(cell) + " is not empty";
     std::string word(marked);
     word[static_cast<std::size_t>(place)] = toUpper(word[static_cast<std::size_t>(place)]);

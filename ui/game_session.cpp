@@ -62,7 +62,7 @@ std::string GameSession::startFromBoard(State& s, std::string_view playedWords,
         const std::size_t end = std::min(text.find(' ', at), text.size());
         if (end > at) {
             const std::string word = text.substr(at, end - at);
-            if (word.size() < 2 || !allLetters(word)) return "\"" + cp1251::toUtf8(word) + "\" is no word";
+            if (word.size() < 2 || !allLetters(word)) return game::quoted(cp1251::toUtf8(word), " is no word");
             if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
         }
         at = end + 1;
@@ -132,8 +132,8 @@ std::string GameSession::playWord(State& s, std::string_view word) {
     if (record_->current().isOver()) return "the game is over";
     if (!typedCell_) return "type the opponent's letter into its cell on the grid and press Enter first";
     const std::string upper = cp1251::toUpper(cp1251::fromUtf8(word));
-    if (upper.size() < 2 || !allLetters(upper)) return "\"" + std::string(word) + "\" is no word";
-    std::string problem = "\"" + std::string(word) + "\" has no letter " + cp1251::toUtf8(std::string(1, typedLetter_));
+    if (upper.size() < 2 || !allLetters(upper)) return game::quoted(word, " is no word");
+    std::string problem = game::quoted(word, " has no letter ") + cp1251::toUtf8(std::string(1, typedLetter_));
     for (std::size_t at = 0; at < upper.size(); ++at) {
         if (upper[at] != typedLetter_) continue;
         std::string marked = upper;
