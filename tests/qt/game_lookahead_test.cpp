@@ -104,6 +104,8 @@ TEST_F(GameLookaheadTest, TheValuesFillTheColumnTheBestRowIsMarkedAndTheListSort
         SCOPED_TRACE(word(row).toStdString());
         ASSERT_TRUE(value(row).isValid());
         EXPECT_EQ(value(row).toInt(), expected.at(word(row)));
+        const bool marked = list().index(row, MovesModel::ValueColumn).data(Qt::DecorationRole).isValid();
+        EXPECT_EQ(marked, bold(row));
         if (bold(row)) {
             ++boldRows;
             EXPECT_EQ(value(row).toInt(), best);

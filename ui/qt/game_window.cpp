@@ -60,6 +60,7 @@ constexpr players::Level kLevels[] = {players::Level::Beginner, players::Level::
 
 // The best row stands out in the list, and in a picture of it.
 const QColor kBestBackground(0xd8, 0xf0, 0xc8);
+const QColor kBestMark(0x2e, 0x9d, 0x2e);
 
 }  // namespace
 
@@ -116,6 +117,8 @@ QVariant MovesModel::data(const QModelIndex& index, int role) const {
         return bold;
     }
     if (row.value.best && role == Qt::BackgroundRole) return kBestBackground;
+    // A mark beside the value too, which stays in sight on the selected row's highlight.
+    if (row.value.best && role == Qt::DecorationRole && index.column() == ValueColumn) return kBestMark;
     if (row.value.best && role == Qt::ToolTipRole) return GameWindow::tr("The best move by value");
     return {};
 }
