@@ -123,9 +123,9 @@ FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportErro
     }
 }
 
-FormWindow::~FormWindow() {
-    if (gameThinking_ != nullptr) gameThinking_->cancel();
-}
+// The look-ahead goes first, while the session it reads is still there: the game window's
+// last hide would otherwise ask it to look again.
+FormWindow::~FormWindow() { delete gameThinking_; }
 
 // The moves window reports what the user does in it; the finder runs it like any handler.
 void FormWindow::createMovesWindow() {
