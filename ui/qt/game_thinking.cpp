@@ -1,6 +1,5 @@
 #include "ui/qt/game_thinking.h"
 
-#include <QThread>
 #include <exception>
 #include <random>
 
@@ -22,19 +21,17 @@ void SearchThread::start(Job job) {
     const quint64 generation = ++generation_;
     auto stop = std::make_shared<std::atomic<bool>>(false);
     stop_ = stop;
-    // Posted functions run on this object's (the UI) thread, and only while their job is current.
     Post post = [this, generation](std::function<void()> f) {
-        QMetaObject::invokeMethod(
-            this, [this, generation, f = std::move(f)] {
-                if (generation == generation_) f();
-            },
-            Qt::QueuedConnection);
+        {
+            const std::lock_guard lock(mailMutex_);
+            mail_.emplace_back(generation, std::move(f));
+        }
+        QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
     };
-    thread_ = QThread::create([job = std::move(job), stop, post, this, generation] {
+    thread_ = std::thread([job = std::move(job), stop, post, this, generation] {
         job(*stop, post);
-        QMetaObject::invokeMethod(this, [this, generation] { finish(generation); }, Qt::QueuedConnection);
+        post([this, generation] { finish(generation); });
     });
-    thread_->start();
 }
 
 void SearchThread::stop() {
@@ -43,19 +40,26 @@ void SearchThread::stop() {
 
 void SearchThread::cancel() {
     ++generation_;
-    if (thread_ == nullptr) return;
+    if (!thread_.joinable()) return;
     stop_->store(true);
-    thread_->wait();
-    delete thread_;
-    thread_ = nullptr;
+    thread_.join();
     stop_.reset();
 }
 
+void SearchThread::deliver() {
+    std::vector<std::pair<quint64, std::function<void()>>> mail;
+    {
+        const std::lock_guard lock(mailMutex_);
+        mail.swap(mail_);
+    }
+    // What an older job posted is dropped; a function may itself start a new job.
+    for (auto& [generation, f] : mail)
+        if (generation == generation_) f();
+}
+
 void SearchThread::finish(quint64 generation) {
-    if (generation != generation_ || thread_ == nullptr) return;
-    thread_->wait();
-    delete thread_;
-    thread_ = nullptr;
+    if (generation != generation_ || !thread_.joinable()) return;
+    thread_.join();
     stop_.reset();
     emit finished();
 }

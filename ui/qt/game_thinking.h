@@ -11,7 +11,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "analysis/search.h"
@@ -22,10 +25,11 @@
 
 class GameSession;
 class GameWindow;
-class QThread;
 
 // Runs one job at a time on its own thread; what the job reports reaches the UI thread
-// through the event queue, and only while that job is the current one.
+// through the event queue, and only while that job is the current one. The reports wait in
+// a mailbox under a mutex and the event only says there is mail: the hand-over is then
+// plain C++ that ThreadSanitizer sees, as it does not see the locks inside Qt.
 class SearchThread : public QObject {
     Q_OBJECT
 public:
@@ -42,18 +46,22 @@ public:
     void stop();
     // Ends the job and waits for its thread; nothing it reported arrives after this.
     void cancel();
-    bool running() const { return thread_ != nullptr; }
+    bool running() const { return thread_.joinable(); }
 
 signals:
     // The current job has ended (after everything it posted).
     void finished();
 
 private:
+    // On the UI thread: runs what the current job has posted.
+    Q_INVOKABLE void deliver();
     void finish(quint64 generation);
 
-    QThread* thread_ = nullptr;
+    std::thread thread_;
     std::shared_ptr<std::atomic<bool>> stop_;
     quint64 generation_ = 0;  // the current job's number: anything posted by an older one is dropped
+    std::mutex mailMutex_;
+    std::vector<std::pair<quint64, std::function<void()>>> mail_;
 };
 
 class GameThinking : public QObject {
