@@ -159,6 +159,28 @@ TEST_F(GameLookaheadTest, AValueSearchCutShortSaysItsDepth) {
     for (int row = 0; row < list().rowCount(); ++row) EXPECT_EQ(value(row).toInt(), word(row).size());
 }
 
+// The worker reads a copy of the word index: the dictionary file replaced while it works is
+// read anew for the list, and the values start again from the new words.
+TEST_F(GameLookaheadTest, ADictionaryReplacedWhileTheValuesAreWorkedOnStartsThemAgain) {
+    dir.write("MORVIKD6.TXT", richWordFile());
+    start();
+    thinking->setValueSeconds(3600);
+    window->newGame("ПАРУС", "Анна", "Борис", people());
+    QTRY_VERIFY(game->workLine()->text().startsWith("depth"));
+    dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА", "РАД"}));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    typeKey(*window, Qt::Key_Return, "\r");
+    ASSERT_EQ(list().rowCount(), 8);  // РАд through 2,2 and 4,2 besides the six
+    QTRY_COMPARE(game->workLine()->text(), QString("exact"));
+    const std::map<QString, int> expected = engineValues();
+    for (int row = 0; row < list().rowCount(); ++row) {
+        SCOPED_TRACE(word(row).toStdString());
+        EXPECT_EQ(value(row).toInt(), expected.at(word(row)));
+    }
+    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
+}
+
 TEST_F(GameLookaheadTest, TheComputerAnswersByItselfAndUndoTakesBackBothTurns) {
     start();
     window->newGame("ПАРУС", "Анна", "Компьютер", seats(std::nullopt, Level::Greedy));

@@ -3,6 +3,7 @@
 #include <exception>
 #include <random>
 
+#include "game/rules.h"
 #include "players/player.h"
 #include "ui/game_session.h"
 #include "ui/qt/game_window.h"
@@ -88,7 +89,7 @@ void GameThinking::refresh() {
     const game::Position& now = session_.record().current();
     if (work == GameWork::Values) {
         // The same position listed again (another filter, a letter typed): its values stand.
-        if (kind_ != GameWork::Values || position_ != now) startValues(now);
+        if (kind_ != GameWork::Values || position_ != now || !sameDictionary(now)) startValues(now);
         showValues();
         return;
     }
@@ -110,6 +111,8 @@ void GameThinking::startValues(const game::Position& position) {
     } catch (const std::exception&) {
         return;  // the list could not be made either; the session has said why
     }
+    index_ = index;
+    legal_ = game::legalMoves(position, *index);
     const double seconds = valueSeconds_;
     thread_.start([this, index, position, seconds](const std::atomic<bool>& stop, const SearchThread::Post& post) {
         analysis::Searcher searcher(*index, kValueTableBits);
@@ -159,6 +162,16 @@ void GameThinking::startComputer(const game::Position& position, players::Level 
                 emit chosen(move);
         });
     });
+}
+
+bool GameThinking::sameDictionary(const game::Position& position) {
+    try {
+        const lexicon::WordIndex& index = session_.wordIndex();
+        return index_ && index.wordCount() == index_->wordCount() && index.nodeCount() == index_->nodeCount() &&
+               game::legalMoves(position, index) == legal_;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void GameThinking::stopOrGoOn() {

@@ -93,6 +93,10 @@ private:
     void startValues(const game::Position& position);
     void startComputer(const game::Position& position, players::Level level);
     void showValues();
+    // Whether the session's dictionary still gives the position the moves the values were
+    // worked out with: a dictionary file changed since is read anew, and its word numbers
+    // are another index's.
+    bool sameDictionary(const game::Position& position);
 
     GameSession& session_;
     GameWindow& window_;
@@ -104,7 +108,9 @@ private:
     GameWork kind_ = GameWork::Nothing;
     game::Position position_;
     Seat level_;
-    std::vector<analysis::MoveValue> ranked_;  // the values of the last completed depth
+    std::shared_ptr<const lexicon::WordIndex> index_;  // the worker's copy
+    std::vector<game::Move> legal_;                   // the position's moves in that copy
+    std::vector<analysis::MoveValue> ranked_;         // the values of the last completed depth
     int depth_ = 0;
     bool exact_ = false;
 };
