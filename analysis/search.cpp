@@ -635,7 +635,7 @@ BestMove Searcher::best(const game::Position& position, const Limits& limits) {
         chosen.value = alpha;
         chosen.depth = depth;
         chosen.exact = complete;
-        if (limits.progress) limits.progress(Progress{depth, complete, nullptr});
+        if (limits.progress) limits.progress(Progress{depth, complete, nullptr, &chosen});
         if (complete || (limits.depth > 0 && depth >= limits.depth)) break;
         if (ordering_) std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(bestAt),
                                    order.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1);

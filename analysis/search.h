@@ -27,13 +27,15 @@
 namespace analysis {
 
 struct Ranking;
+struct BestMove;
 
 // After each completed depth: the depth, whether the values are exact, and for a ranking
-// the values so far (valid during the call only).
+// the values so far, for the best move alone the move so far (valid during the call only).
 struct Progress {
     int depth = 0;
     bool exact = false;
     const Ranking* ranking = nullptr;
+    const BestMove* best = nullptr;
 };
 
 struct Limits {

@@ -26,7 +26,8 @@ Player::Player(Level level, const lexicon::WordIndex& index, std::uint64_t seed,
     if (level_ == Level::Strong) searcher_ = std::make_unique<analysis::Searcher>(index_);
 }
 
-std::optional<game::Move> Player::choose(const game::Position& position, const std::atomic<bool>* stop) {
+std::optional<game::Move> Player::choose(const game::Position& position, const std::atomic<bool>* stop,
+                                         std::function<void(const analysis::Progress&)> progress) {
     if (position.isOver()) return std::nullopt;
     switch (level_) {
     case Level::Beginner: {
@@ -53,6 +54,7 @@ std::optional<game::Move> Player::choose(const game::Position& position, const s
         analysis::Limits limits;
         limits.seconds = seconds_;
         limits.stop = stop;
+        limits.progress = std::move(progress);
         return searcher_->best(position, limits).move;
     }
     }

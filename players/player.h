@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -32,8 +33,10 @@ public:
     Level level() const { return level_; }
 
     // The move to play, or nothing to pass. The stop flag ends a strong player's thinking
-    // early; it then plays the best move of its last completed depth.
-    std::optional<game::Move> choose(const game::Position& position, const std::atomic<bool>* stop = nullptr);
+    // early; it then plays the best move of its last completed depth. The strong player
+    // reports each completed depth with its best move so far.
+    std::optional<game::Move> choose(const game::Position& position, const std::atomic<bool>* stop = nullptr,
+                                     std::function<void(const analysis::Progress&)> progress = {});
 
     // The strong player's last search, for the curious.
     const analysis::Searcher* searcher() const { return searcher_.get(); }

@@ -27,6 +27,7 @@ bool allLetters(std::string_view word) { return std::all_of(word.begin(), word.e
 void GameSession::open(State& s, const std::string& file) {
     game::GameRecord record = game::readRecord(file, &finder_.lexicon().index());
     finder_.hideMove(s);
+    players_.goOn();
     record_ = std::move(record);
     file_ = file;
     changed(s, false);
@@ -37,6 +38,7 @@ void GameSession::resumeSaved(State& s) {
     game::GameRecord record = game::readRecord(file_, &finder_.lexicon().index());
     if (record.current().isOver()) return;
     finder_.hideMove(s);
+    players_.goOn();
     record_ = std::move(record);
     changed(s, false);
 }
@@ -48,6 +50,7 @@ std::string GameSession::newGame(State& s, std::string_view startWord,
         return "the start word is five letters А to Я";
     if (auto problem = namesProblem(names); !problem.empty()) return problem;
     finder_.hideMove(s);
+    players_.goOn();
     record_ = game::GameRecord(game::startPosition(word), names);
     changed(s, true);
     return {};
@@ -70,6 +73,7 @@ std::string GameSession::startFromBoard(State& s, std::string_view playedWords,
     if (auto problem = namesProblem(names); !problem.empty()) return problem;
     finder_.hideMove(s);
     hideMove(s);
+    players_.goOn();
     record_ = game::GameRecord(game::Position(playableGrid(s.Board), std::move(words)), names);
     changed(s, true);
     return {};
@@ -156,16 +160,39 @@ void GameSession::pass(State& s) {
     changed(s, true);
 }
 
+void GameSession::playChosen(State& s, const std::optional<game::Move>& move) {
+    if (!record_ || viewing_ || record_->current().isOver()) return;
+    if (move)
+        record_->play(*move);
+    else
+        record_->pass();
+    changed(s, true);
+}
+
 bool GameSession::undo(State& s) {
-    if (!record_ || !record_->undo()) return false;
+    if (!record_) return false;
+    const std::size_t turns = players_.turnsToUndo(*record_);
+    if (turns == 0) return false;
+    for (std::size_t i = 0; i < turns; ++i) record_->undo();
+    players_.pause();
     changed(s, true);
     return true;
 }
 
 bool GameSession::redo(State& s) {
-    if (!record_ || !record_->redo()) return false;
+    if (!record_) return false;
+    const std::size_t turns = players_.turnsToRedo(*record_);
+    if (turns == 0) return false;
+    for (std::size_t i = 0; i < turns; ++i) record_->redo();
+    players_.pause();
     changed(s, true);
     return true;
+}
+
+GameWork GameSession::work() const {
+    if (!record_) return GameWork::Nothing;
+    const GameWork work = players_.work(*record_);
+    return viewing_ && work == GameWork::Computer ? GameWork::Nothing : work;
 }
 
 void GameSession::viewTurn(State& s, std::size_t n) {

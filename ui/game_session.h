@@ -14,6 +14,7 @@
 
 #include "game/record.h"
 #include "state/form_services.h"
+#include "ui/game_players.h"
 #include "ui/move_finder.h"
 
 class GameSession;
@@ -62,6 +63,10 @@ public:
                                const std::array<std::string, game::kPlayers>& names);
     // Saves the game to another file, which every change then goes to.
     void saveAs(const std::string& file);
+    // The dictionary's word index the moves are listed from; raises the run time's error
+    // when the file cannot be read. Read again when the file changes: a copy is what may
+    // be read elsewhere.
+    const lexicon::WordIndex& wordIndex() { return finder_.lexicon().index(); }
     // A five-letter word of the dictionary picked at random (UTF-8), or empty if none.
     std::string randomStartWord();
 
@@ -86,8 +91,21 @@ public:
     // letter; the reason when it is no move.
     std::string playWord(State& s, std::string_view word);
     void pass(State& s);
+    // The computer's choice for the player to move: its move, or a pass when it has none.
+    // Played like a person's move, so the file is saved and undo takes it back.
+    void playChosen(State& s, const std::optional<game::Move>& move);
+    // Against the computer, undo and redo go as far as the next position where a person is
+    // to move (GamePlayers); between people, one turn.
     bool undo(State& s);
     bool redo(State& s);
+    bool canUndo() const { return record_ && players_.turnsToUndo(*record_) > 0; }
+    bool canRedo() const { return record_ && players_.turnsToRedo(*record_) > 0; }
+
+    // Who plays each side, and what the window works on now: nothing while an earlier
+    // position is shown in place of the computer's turn.
+    const GamePlayers& players() const { return players_; }
+    GamePlayers& players() { return players_; }
+    GameWork work() const;
     // Shows the position after the first n turns read-only, until returnToCurrent.
     void viewTurn(State& s, std::size_t n);
     void returnToCurrent(State& s);
@@ -113,6 +131,7 @@ private:
 
     MoveFinder& finder_;
     GameView* view_ = nullptr;
+    GamePlayers players_;
     std::optional<game::GameRecord> record_;
     std::string file_{kGameFile};
     std::vector<game::Move> moves_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/rules.h"
@@ -69,6 +70,30 @@ TEST(Players, TheStrongPlayerAvoidsTheTrap) {
     EXPECT_EQ(game::markedWord(position.grid(), *move), win("Он"));
     players::Player greedy(Level::Greedy, index);
     EXPECT_EQ(game::markedWord(position.grid(), *greedy.choose(position)), win("ТОк"));
+}
+
+// The greedy longest word at depth 1, then the way round the trap; the last depth reported
+// is the move played.
+TEST(Players, TheStrongPlayerReportsEachDepthWithItsBestMoveSoFar) {
+    const lexicon::WordIndex index = indexOf(winWords({"ТОК", "ТОКИ", "ОН"}));
+    const game::Position position(gridOf({"ТО  +", "+++++", "+++++", "+++++", "+++++"}), {});
+    std::vector<int> depths;
+    std::vector<std::string> bests;
+    bool exact = false;
+    players::Player strong(Level::Strong, index, 1, 5);
+    const auto move = strong.choose(position, nullptr, [&](const analysis::Progress& progress) {
+        ASSERT_NE(progress.best, nullptr);
+        ASSERT_TRUE(progress.best->move);
+        depths.push_back(progress.depth);
+        bests.push_back(game::markedWord(position.grid(), *progress.best->move));
+        exact = progress.exact;
+    });
+    ASSERT_TRUE(move);
+    ASSERT_GE(depths.size(), 2U);
+    for (std::size_t i = 0; i < depths.size(); ++i) EXPECT_EQ(depths[i], static_cast<int>(i) + 1);
+    EXPECT_EQ(bests.front(), win("ТОк"));
+    EXPECT_EQ(bests.back(), game::markedWord(position.grid(), *move));
+    EXPECT_TRUE(exact);
 }
 
 TEST(Players, EveryLevelPassesOnlyWithoutMoves) {

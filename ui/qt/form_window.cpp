@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWindow>
@@ -19,6 +21,7 @@
 #include "ui/form.h"
 #include "ui/form_services.h"
 #include "ui/qt/font_resolution.h"
+#include "ui/qt/game_thinking.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/key_translation.h"
 #include "ui/qt/moves_window.h"
@@ -29,6 +32,12 @@ namespace {
 
 // A long search shows its progress at this pace; shorter handlers show their drawing once, at their end.
 constexpr qint64 kPresentIntervalMs = 40;
+
+// Who played each side of the last game, kept with its file so that a game against the
+// computer goes on against it when the file is opened again.
+const char* const kSeatsFileKey = "gamePlayers/file";
+const char* const kSeatsKey = "gamePlayers/seats";
+const char* const kPerson = "person";
 
 QString qtStringOfUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -109,11 +118,14 @@ FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportErro
     if (gameSession_) {
         if (!gameFile.empty()) gameSession_->setFileName(gameFile);
         dispatch([&] { gameFile.empty() ? gameSession_->resumeSaved(*state_) : gameSession_->open(*state_, gameFile); });
+        restoreSeats();
         updateGameActions();
     }
 }
 
-FormWindow::~FormWindow() = default;
+// The look-ahead goes first, while the session it reads is still there: the game window's
+// last hide would otherwise ask it to look again.
+FormWindow::~FormWindow() { delete gameThinking_; }
 
 // The moves window reports what the user does in it; the finder runs it like any handler.
 void FormWindow::createMovesWindow() {
@@ -159,6 +171,13 @@ void FormWindow::createGameWindow() {
     connect(gameWindow_, &GameWindow::openRequested, this, &FormWindow::askOpenGame);
     connect(gameWindow_, &GameWindow::saveAsRequested, this, &FormWindow::askSaveGameAs);
 
+    gameThinking_ = new GameThinking(*gameSession_, *gameWindow_, this);
+    connect(gameWindow_, &GameWindow::listed, gameThinking_, &GameThinking::refresh);
+    connect(gameWindow_, &GameWindow::visibilityChanged, gameThinking_, &GameThinking::refresh);
+    connect(gameWindow_, &GameWindow::stopRequested, gameThinking_, &GameThinking::stopOrGoOn);
+    connect(gameWindow_, &GameWindow::seatChosen, this, &FormWindow::setSeat);
+    connect(gameThinking_, &GameThinking::chosen, this, &FormWindow::playChosen);
+
     addGameAction({QKeySequence(Qt::CTRL | Qt::Key_N)}, &FormWindow::askNewGame);
     addGameAction({QKeySequence(Qt::CTRL | Qt::Key_O)}, &FormWindow::askOpenGame);
     turnActions_ = {
@@ -187,37 +206,104 @@ void FormWindow::updateGameActions() {
     if (open && movesWindow_->isVisible()) movesWindow_->hide();
 }
 
+// Undo and redo while the computer thinks end its thinking first, without its move.
 void FormWindow::undoTurn() {
+    gameThinking_->cancel();
     dispatch([&] { gameSession_->undo(*state_); });
+    gameThinking_->refresh();
 }
 
 void FormWindow::redoTurn() {
+    gameThinking_->cancel();
     dispatch([&] { gameSession_->redo(*state_); });
+    gameThinking_->refresh();
 }
 
 void FormWindow::passTurn() {
+    if (computerToMove()) return;
     dispatch([&] { gameSession_->pass(*state_); });
 }
 
-void FormWindow::newGame(const QString& startWord, const QString& first, const QString& second) {
-    std::string problem;
-    dispatch([&] { problem = gameSession_->newGame(*state_, startWord.toStdString(), {first.toStdString(), second.toStdString()}); });
-    if (!problem.empty()) reportError_(QString::fromStdString(problem));
+bool FormWindow::computerToMove() const {
+    return gameSession_ && gameSession_->work() == GameWork::Computer;
+}
+
+// The computer's move goes the way of a person's: the session plays it, saves the file, and
+// puts the position on the board.
+void FormWindow::playChosen(const std::optional<game::Move>& move) {
+    dispatch([&] { gameSession_->playChosen(*state_, move); });
     updateGameActions();
 }
 
+void FormWindow::setSeat(int player, Seat seat) {
+    gameThinking_->cancel();
+    gameSession_->players().setSeat(player, seat);
+    rememberSeats();
+    gameWindow_->playersChanged(*gameSession_);
+    gameThinking_->refresh();
+}
+
+void FormWindow::rememberSeats() {
+    if (!gameSession_->isOpen()) return;
+    QStringList seats;
+    for (int p = 0; p < game::kPlayers; ++p) {
+        const Seat seat = gameSession_->players().seat(p);
+        seats << (seat ? QString::fromUtf8(players::nameOf(*seat)) : QString(kPerson));
+    }
+    QSettings settings;
+    settings.setValue(kSeatsFileKey, QFileInfo(QString::fromStdString(gameSession_->fileName())).absoluteFilePath());
+    settings.setValue(kSeatsKey, seats);
+}
+
+void FormWindow::restoreSeats() {
+    if (!gameSession_->isOpen()) return;
+    const QSettings settings;
+    const QString file = QFileInfo(QString::fromStdString(gameSession_->fileName())).absoluteFilePath();
+    if (settings.value(kSeatsFileKey).toString() != file) return;
+    const QStringList seats = settings.value(kSeatsKey).toStringList();
+    if (seats.size() != game::kPlayers) return;
+    for (int p = 0; p < game::kPlayers; ++p)
+        gameSession_->players().setSeat(p, players::levelNamed(seats[p].toStdString()));
+    gameWindow_->playersChanged(*gameSession_);
+    gameThinking_->refresh();
+}
+
+void FormWindow::newGame(const QString& startWord, const QString& first, const QString& second,
+                         std::optional<std::array<Seat, 2>> seats) {
+    gameThinking_->cancel();
+    const GamePlayers before = gameSession_->players();
+    if (seats)
+        for (int p = 0; p < game::kPlayers; ++p) gameSession_->players().setSeat(p, (*seats)[p]);
+    std::string problem;
+    dispatch([&] { problem = gameSession_->newGame(*state_, startWord.toStdString(), {first.toStdString(), second.toStdString()}); });
+    if (!problem.empty()) {
+        gameSession_->players() = before;
+        reportError_(QString::fromStdString(problem));
+    } else {
+        rememberSeats();
+    }
+    updateGameActions();
+    gameThinking_->refresh();
+}
+
 void FormWindow::recordBoard(const QString& playedWords, const QString& first, const QString& second) {
+    gameThinking_->cancel();
     std::string problem;
     dispatch([&] {
         problem = gameSession_->startFromBoard(*state_, playedWords.toStdString(), {first.toStdString(), second.toStdString()});
     });
     if (!problem.empty()) reportError_(QString::fromStdString(problem));
+    rememberSeats();
     updateGameActions();
+    gameThinking_->refresh();
 }
 
 void FormWindow::openGame(const QString& file) {
+    gameThinking_->cancel();
     dispatch([&] { gameSession_->open(*state_, file.toStdString()); });
+    restoreSeats();
     updateGameActions();
+    gameThinking_->refresh();
 }
 
 void FormWindow::saveGameAs(const QString& file) {
@@ -225,21 +311,31 @@ void FormWindow::saveGameAs(const QString& file) {
     if (gameSession_->isOpen()) gameWindow_->gameChanged(*gameSession_);
 }
 
+// The computer does not move under a dialog: its thinking ends while the dialog is open,
+// and starts again if the dialog is cancelled.
 void FormWindow::askNewGame() {
+    gameThinking_->cancel();
     if (const auto start = askGameStart(gameWindow_->isVisible() ? static_cast<QWidget*>(gameWindow_) : this,
                                         *gameSession_, false))
-        newGame(start->words, start->first, start->second);
+        newGame(start->words, start->first, start->second, start->seats);
+    gameThinking_->refresh();
 }
 
 void FormWindow::askRecordBoard() {
+    gameThinking_->cancel();
     if (const auto start = askGameStart(gameWindow_->isVisible() ? static_cast<QWidget*>(gameWindow_) : this,
-                                        *gameSession_, true))
+                                        *gameSession_, true)) {
+        for (int p = 0; p < game::kPlayers; ++p) gameSession_->players().setSeat(p, start->seats[p]);
         recordBoard(start->words, start->first, start->second);
+    }
+    gameThinking_->refresh();
 }
 
 void FormWindow::askOpenGame() {
+    gameThinking_->cancel();
     const QString file = QFileDialog::getOpenFileName(this, tr("Open a game"), QString(), tr("Games (*.TXT *.txt);;All files (*)"));
     if (!file.isEmpty()) openGame(file);
+    gameThinking_->refresh();
 }
 
 void FormWindow::askSaveGameAs() {
@@ -265,6 +361,7 @@ void FormWindow::showErrorBox(const QString& message) {
 
 void FormWindow::endProgram() {
     ended_ = true;
+    if (gameThinking_ != nullptr) gameThinking_->cancel();
     if (movesWindow_ != nullptr) movesWindow_->hide();
     if (gameWindow_ != nullptr) gameWindow_->hide();
     hide();
@@ -347,6 +444,13 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
+    // While the computer thinks the board takes no move; Esc stops its thinking instead of
+    // ending the program.
+    if (computerToMove()) {
+        if (event->key() == Qt::Key_Escape) gameThinking_->stopOrGoOn();
+        event->accept();
+        return;
+    }
     const int key = virtualKeyOf(*event);
     dispatch([this, key] { FormKeyDown(*state_, key); });
     for (char c : cp1251CharactersOf(*event)) dispatch([this, c] { FormKeyPress(*state_, static_cast<unsigned char>(c)); });
@@ -354,6 +458,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
+    if (computerToMove()) return;
     const std::optional<MouseButton> button = formButtonOf(event->button());
     if (!button) return;
     const QPoint at = event->position().toPoint();

@@ -6,8 +6,10 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "ui/move_finder.h"
 #include "ui/qt/image_canvas.h"
 
+class GameThinking;
 class GameWindow;
 class MemoWidget;
 class MovesWindow;
@@ -53,10 +56,16 @@ public:
     // gridsolve's game and its window; null in octoseek.
     GameSession* gameSession() const { return gameSession_.get(); }
     GameWindow* gameWindow() const { return gameWindow_; }
+    // The game's look-ahead and computer players, run off the UI thread; null in octoseek.
+    GameThinking* gameThinking() const { return gameThinking_; }
 
     // The game commands, as the keys, buttons and dialogs run them; a reason why not goes
     // to the game window's body or, for a file, to the error report.
-    void newGame(const QString& startWord, const QString& first, const QString& second);
+    // A new game keeps who plays each side unless seats are given.
+    void newGame(const QString& startWord, const QString& first, const QString& second,
+                 std::optional<std::array<Seat, 2>> seats = std::nullopt);
+    // Who plays a side, as the window's choice sets it; remembered with the game's file.
+    void setSeat(int player, Seat seat);
     void recordBoard(const QString& playedWords, const QString& first, const QString& second);
     void openGame(const QString& file);
     void saveGameAs(const QString& file);
@@ -87,6 +96,11 @@ private:
     void undoTurn();
     void redoTurn();
     void passTurn();
+    // The computer is to move: the person's keys and clicks on the board wait.
+    bool computerToMove() const;
+    void playChosen(const std::optional<game::Move>& move);
+    void rememberSeats();
+    void restoreSeats();
 
     // Runs one handler; a run-time error stops it and is reported once its drawing is shown.
     template <class Handler>
@@ -115,6 +129,7 @@ private:
     QTableWidget* stringGridWidget_ = nullptr;
     MovesWindow* movesWindow_ = nullptr;
     GameWindow* gameWindow_ = nullptr;
+    GameThinking* gameThinking_ = nullptr;
     std::vector<QAction*> turnActions_;  // only while a game is open, else the keys go to the form
 
     bool ended_ = false;

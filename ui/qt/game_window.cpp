@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,6 +25,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "game/move_text.h"
 #include "game/rules.h"
@@ -43,6 +47,21 @@ QString nameOf(const game::GameRecord& record, int player) {
     return qtText(record.names()[static_cast<std::size_t>(player)]);
 }
 
+QString levelName(players::Level level) {
+    switch (level) {
+        case players::Level::Beginner: return GameWindow::tr("beginner");
+        case players::Level::Greedy: return GameWindow::tr("greedy");
+        case players::Level::Strong: return GameWindow::tr("strong");
+    }
+    return {};
+}
+
+constexpr players::Level kLevels[] = {players::Level::Beginner, players::Level::Greedy, players::Level::Strong};
+
+// The best row stands out in the list, and in a picture of it.
+const QColor kBestBackground(0xd8, 0xf0, 0xc8);
+const QColor kBestMark(0x2e, 0x9d, 0x2e);
+
 }  // namespace
 
 void MovesModel::setMoves(const GameSession& session) {
@@ -51,39 +70,66 @@ void MovesModel::setMoves(const GameSession& session) {
     rows_.reserve(session.moves().size());
     for (const game::Move& move : session.moves())
         rows_.push_back({qtCp1251(game::markedWord(session.listGrid(), move)), move.length(),
-                         qtText(game::cellText(move.where()))});
+                         qtText(game::cellText(move.where())), {}});
     endResetModel();
+}
+
+void MovesModel::setValues(const std::vector<ListedValue>& values) {
+    if (values.size() != rows_.size() || rows_.empty()) return;
+    bool changed = false;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        changed = changed || !(rows_[i].value == values[i]);
+        rows_[i].value = values[i];
+    }
+    if (changed) emit dataChanged(index(0, 0), index(rowCount() - 1, Columns - 1));
 }
 
 int MovesModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int MovesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+int MovesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Columns; }
 
 QVariant MovesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
-            case 0: return row.word;
-            case 1: return row.length;
-            default: return row.cell;
+            case WordColumn: return row.word;
+            case LengthColumn: return row.length;
+            case CellColumn: return row.cell;
+            default: return row.value.value ? QVariant(*row.value.value) : QVariant();
         }
     }
+    if (role == kSortRole) {
+        if (index.column() != ValueColumn) return data(index, Qt::DisplayRole);
+        return row.value.value ? *row.value.value : std::numeric_limits<int>::min();
+    }
     if (role == Qt::TextAlignmentRole) {
-        const Qt::Alignment side = index.column() == 0 ? Qt::AlignLeft : index.column() == 1 ? Qt::AlignRight : Qt::AlignHCenter;
+        const Qt::Alignment side = index.column() == WordColumn                                  ? Qt::AlignLeft
+                                   : index.column() == LengthColumn || index.column() == ValueColumn ? Qt::AlignRight
+                                                                                                  : Qt::AlignHCenter;
         return QVariant::fromValue(side | Qt::AlignVCenter);
     }
+    if (row.value.best && role == Qt::FontRole) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    if (row.value.best && role == Qt::BackgroundRole) return kBestBackground;
+    // A mark beside the value too, which stays in sight on the selected row's highlight.
+    if (row.value.best && role == Qt::DecorationRole && index.column() == ValueColumn) return kBestMark;
+    if (row.value.best && role == Qt::ToolTipRole) return GameWindow::tr("The best move by value");
     return {};
 }
 
 QVariant MovesModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
     switch (section) {
-        case 0: return GameWindow::tr("Word");
-        case 1: return GameWindow::tr("Letters");
-        default: return GameWindow::tr("Cell");
+        case WordColumn: return GameWindow::tr("Word");
+        case LengthColumn: return GameWindow::tr("Letters");
+        case CellColumn: return GameWindow::tr("Cell");
+        default: return GameWindow::tr("Value");
     }
 }
 
@@ -102,7 +148,11 @@ GameWindow::GameWindow(QWidget* mainWindow)
       undo_(new QPushButton(tr("Undo"), this)),
       redo_(new QPushButton(tr("Redo"), this)),
       fromBoard_(new QPushButton(tr("New game from this board"), this)),
-      back_(new QPushButton(tr("Back to the current position"), this)) {
+      back_(new QPushButton(tr("Back to the current position"), this)),
+      work_(new QLabel(this)),
+      stop_(new QPushButton(tr("Stop"), this)),
+      seats_{new QComboBox(this), new QComboBox(this)},
+      seatNames_{new QLabel(this), new QLabel(this)} {
     setWindowTitle(tr("Game"));
     status_->setTextFormat(Qt::RichText);
     // Wrapped, so that a long result line never widens the window over the grid.
@@ -116,7 +166,11 @@ GameWindow::GameWindow(QWidget* mainWindow)
     proxy_->setSourceModel(model_);
     proxy_->setFilterKeyColumn(0);
     proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy_->setSortRole(MovesModel::kSortRole);
     moves_->setModel(proxy_);
+    // Sorted by a click on a column's header; until then in the session's order.
+    moves_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    moves_->setSortingEnabled(true);
     moves_->verticalHeader()->hide();
     moves_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     moves_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -124,6 +178,7 @@ GameWindow::GameWindow(QWidget* mainWindow)
     moves_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     moves_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     moves_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    moves_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     moves_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 
     record_->setHorizontalHeaderLabels({tr("No."), tr("Player"), tr("Word"), tr("Score")});
@@ -138,8 +193,26 @@ GameWindow::GameWindow(QWidget* mainWindow)
     auto* newGame = new QPushButton(tr("New game…"), this);
     auto* open = new QPushButton(tr("Open…"), this);
     auto* saveAs = new QPushButton(tr("Save as…"), this);
-    for (QPushButton* button : {pass_, undo_, redo_, newGame, open, saveAs, fromBoard_, back_})
+    for (QPushButton* button : {pass_, undo_, redo_, newGame, open, saveAs, fromBoard_, back_, stop_})
         button->setFocusPolicy(Qt::NoFocus);
+    auto* seats = new QGridLayout;
+    for (int p = 0; p < game::kPlayers; ++p) {
+        seats_[p]->addItems(seatChoices());
+        seats_[p]->setFocusPolicy(Qt::NoFocus);
+        // As narrow as the names allow, so that the window still fits a small screen's strip.
+        seats_[p]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        seats_[p]->setMinimumContentsLength(6);
+        seatNames_[p]->setWordWrap(true);
+        seats->addWidget(seatNames_[p], p, 0);
+        seats->addWidget(seats_[p], p, 1);
+        connect(seats_[p], &QComboBox::activated, this, [this, p](int choice) { emit seatChosen(p, seatOfChoice(choice)); });
+    }
+    seats->setColumnStretch(1, 1);
+    auto* workRow = new QHBoxLayout;
+    work_->setWordWrap(true);
+    workRow->addWidget(work_, 1);
+    workRow->addWidget(stop_);
+    stop_->hide();
 
     turnButtons_ = new QBoxLayout(QBoxLayout::LeftToRight);
     for (QPushButton* button : {pass_, undo_, redo_}) turnButtons_->addWidget(button);
@@ -148,10 +221,12 @@ GameWindow::GameWindow(QWidget* mainWindow)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(status_);
+    layout->addLayout(seats);
     layout->addWidget(notice_);
     layout->addWidget(fromBoard_);
     layout->addWidget(back_);
     layout->addWidget(filter_);
+    layout->addLayout(workRow);
     layout->addWidget(moves_, 3);
     layout->addWidget(message_);
     layout->addLayout(turnButtons_);
@@ -160,7 +235,7 @@ GameWindow::GameWindow(QWidget* mainWindow)
     // The keys, here rather than on the main window, whose picture stays as it is.
     auto* keys = new QLabel(tr("Enter plays the selected word. The opponent's move: their letter typed into its cell on "
                                "the grid, then Enter. Ctrl+P pass, Ctrl+Z undo, Ctrl+Y redo, Ctrl+N new game, "
-                               "Ctrl+O open, Ctrl+S save as."),
+                               "Ctrl+O open, Ctrl+S save as. Esc stops the computer's thinking."),
                             this);
     keys->setWordWrap(true);
     keys->setStyleSheet("color: #505050");
@@ -191,6 +266,7 @@ GameWindow::GameWindow(QWidget* mainWindow)
     connect(saveAs, &QPushButton::clicked, this, &GameWindow::saveAsRequested);
     connect(fromBoard_, &QPushButton::clicked, this, &GameWindow::fromBoardRequested);
     connect(back_, &QPushButton::clicked, this, &GameWindow::returnRequested);
+    connect(stop_, &QPushButton::clicked, this, &GameWindow::stopRequested);
 }
 
 int GameWindow::moveAt(int shownRow) const { return proxy_->mapToSource(proxy_->index(shownRow, 0)).row(); }
@@ -205,20 +281,74 @@ void GameWindow::gameChanged(const GameSession& session) {
         const QScopedValueRollback quiet(refreshing_, true);
         filter_->clear();
         proxy_->setFilterFixedString(QString());
-        if (proxy_->rowCount() > 0) moves_->setCurrentIndex(proxy_->index(0, 0));
+        // The session shows its first move; sorted by a column, that row may stand elsewhere.
+        if (proxy_->rowCount() > 0) moves_->setCurrentIndex(proxy_->mapFromSource(model_->index(0, 0)));
         moves_->scrollToTop();
     }
-    const bool viewing = session.viewing().has_value();
-    const bool over = session.record().current().isOver();
-    moves_->setEnabled(!viewing);
-    filter_->setEnabled(!viewing && !over);
-    pass_->setEnabled(!viewing && !over);
-    undo_->setEnabled(session.record().canUndo());
-    redo_->setEnabled(session.record().canRedo());
+    enableForTurn(session);
     showStatus(session);
     showRecord(session);
     showNotice(session);
     if (mainWindow_->isVisible() && !(session.listedWhileTyping() && isVisible())) present();
+    emit listed();
+}
+
+// The person may not move while the computer is to move; undo stays, and stops it first.
+void GameWindow::enableForTurn(const GameSession& session) {
+    const bool viewing = session.viewing().has_value();
+    const bool over = session.record().current().isOver();
+    const bool computer = session.work() == GameWork::Computer;
+    moves_->setEnabled(!viewing && !computer);
+    filter_->setEnabled(!viewing && !over && !computer);
+    pass_->setEnabled(!viewing && !over && !computer);
+    record_->setEnabled(!computer);
+    undo_->setEnabled(session.canUndo());
+    redo_->setEnabled(session.canRedo());
+    for (int p = 0; p < game::kPlayers; ++p) {
+        seatNames_[p]->setText(nameOf(session.record(), p) + QStringLiteral(":"));
+        seats_[p]->setCurrentIndex(choiceOfSeat(session.players().seat(p)));
+    }
+}
+
+void GameWindow::playersChanged(const GameSession& session) {
+    if (session.isOpen()) enableForTurn(session);
+}
+
+void GameWindow::showValues(const GameSession& session, const std::vector<analysis::MoveValue>& ranked, int depth,
+                            bool exact, bool searching) {
+    model_->setValues(valuesOfListed(session.moves(), ranked));
+    QString line;
+    if (exact)
+        line = tr("exact");
+    else if (depth > 0)
+        line = tr("depth %1").arg(depth);
+    else if (searching)
+        line = tr("Looking ahead…");
+    work_->setText(line);
+    work_->setToolTip(tr("How far the values look ahead"));
+    const bool paused = session.players().paused() && !session.record().current().isOver();
+    stop_->setText(tr("Go on"));
+    stop_->setVisible(paused);
+    enableForTurn(session);
+}
+
+void GameWindow::showThinking(const GameSession& session, int depth, const std::optional<game::Move>& best) {
+    model_->setValues(std::vector<ListedValue>(session.moves().size()));
+    const QString name = nameOf(session.record(), session.record().current().toMove());
+    QString line = depth > 0 ? tr("%1 is thinking… depth %2").arg(name).arg(depth) : tr("%1 is thinking…").arg(name);
+    if (best) line += QStringLiteral(": ") + qtCp1251(game::markedWord(session.listGrid(), *best));
+    work_->setText(line);
+    work_->setToolTip({});
+    stop_->setText(tr("Stop"));
+    stop_->setVisible(true);
+    enableForTurn(session);
+}
+
+void GameWindow::clearWork(const GameSession& session) {
+    model_->setValues(std::vector<ListedValue>(session.isOpen() ? session.moves().size() : 0));
+    work_->clear();
+    stop_->hide();
+    if (session.isOpen()) enableForTurn(session);
 }
 
 void GameWindow::boardChanged(const GameSession& session) {
@@ -348,6 +478,16 @@ void GameWindow::present() {
     moves_->setFocus();
 }
 
+void GameWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    emit visibilityChanged();
+}
+
+void GameWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit visibilityChanged();
+}
+
 void GameWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     remember();
@@ -443,8 +583,15 @@ std::optional<GameStart> askGameStart(QWidget* parent, GameSession& session, boo
         row->addWidget(random);
         form->addRow(GameWindow::tr("Start word (five letters):"), row);
     }
+    QComboBox* seats[game::kPlayers] = {new QComboBox(&dialog), new QComboBox(&dialog)};
+    for (int p = 0; p < game::kPlayers; ++p) {
+        seats[p]->addItems(seatChoices());
+        seats[p]->setCurrentIndex(choiceOfSeat(session.players().seat(p)));
+    }
     form->addRow(GameWindow::tr("First player:"), first);
+    form->addRow(GameWindow::tr("Plays:"), seats[0]);
     form->addRow(GameWindow::tr("Second player:"), second);
+    form->addRow(GameWindow::tr("Plays:"), seats[1]);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     // Named here, since Qt's own translations may be missing from the system.
     buttons->button(QDialogButtonBox::Ok)->setText(GameWindow::tr("OK"));
@@ -455,5 +602,19 @@ std::optional<GameStart> askGameStart(QWidget* parent, GameSession& session, boo
     layout->addLayout(form);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return GameStart{words->text().trimmed(), first->text().trimmed(), second->text().trimmed()};
+    return GameStart{words->text().trimmed(), first->text().trimmed(), second->text().trimmed(),
+                     {seatOfChoice(seats[0]->currentIndex()), seatOfChoice(seats[1]->currentIndex())}};
 }
+
+QStringList seatChoices() {
+    QStringList choices{GameWindow::tr("Human")};
+    for (players::Level level : kLevels) choices << GameWindow::tr("Computer: %1").arg(levelName(level));
+    return choices;
+}
+
+Seat seatOfChoice(int choice) {
+    if (choice <= 0 || choice > static_cast<int>(std::size(kLevels))) return std::nullopt;
+    return kLevels[choice - 1];
+}
+
+int choiceOfSeat(Seat seat) { return seat ? static_cast<int>(*seat) + 1 : 0; }

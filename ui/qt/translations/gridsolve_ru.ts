@@ -91,8 +91,8 @@
         <translation>Сохранить как…</translation>
     </message>
     <message>
-        <source>Enter plays the selected word. The opponent&apos;s move: their letter typed into its cell on the grid, then Enter. Ctrl+P pass, Ctrl+Z undo, Ctrl+Y redo, Ctrl+N new game, Ctrl+O open, Ctrl+S save as.</source>
-        <translation>Enter — сыграть выбранное слово. Ход соперника: его букву набрать в клетке на поле, затем Enter. Ctrl+P — пас, Ctrl+Z — отменить, Ctrl+Y — вернуть, Ctrl+N — новая партия, Ctrl+O — открыть, Ctrl+S — сохранить как.</translation>
+        <source>Enter plays the selected word. The opponent&apos;s move: their letter typed into its cell on the grid, then Enter. Ctrl+P pass, Ctrl+Z undo, Ctrl+Y redo, Ctrl+N new game, Ctrl+O open, Ctrl+S save as. Esc stops the computer&apos;s thinking.</source>
+        <translation>Enter — сыграть выбранное слово. Ход соперника: его букву набрать в клетке на поле, затем Enter. Ctrl+P — пас, Ctrl+Z — отменить, Ctrl+Y — вернуть, Ctrl+N — новая партия, Ctrl+O — открыть, Ctrl+S — сохранить как. Esc — остановить раздумья компьютера.</translation>
     </message>
     <message>
         <source>Game over: %1 wins by %2</source>
@@ -177,6 +177,70 @@
     <message>
         <source>Second player:</source>
         <translation>Второй игрок:</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>beginner</source>
+        <translation>новичок</translation>
+    </message>
+    <message>
+        <source>greedy</source>
+        <translation>жадный</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>сильный</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Человек</translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <translation>Компьютер: %1</translation>
+    </message>
+    <message>
+        <source>Plays:</source>
+        <translation>Играет:</translation>
+    </message>
+    <message>
+        <source>The best move by value</source>
+        <translation>Лучший ход по оценке</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>точно</translation>
+    </message>
+    <message>
+        <source>depth %1</source>
+        <translation>глубина %1</translation>
+    </message>
+    <message>
+        <source>Looking ahead…</source>
+        <translation>Расчёт вариантов…</translation>
+    </message>
+    <message>
+        <source>How far the values look ahead</source>
+        <translation>Насколько далеко просчитаны оценки</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>%1 is thinking… depth %2</source>
+        <translation>%1 думает… глубина %2</translation>
+    </message>
+    <message>
+        <source>%1 is thinking…</source>
+        <translation>%1 думает…</translation>
     </message>
 </context>
 </TS>
