@@ -415,8 +415,9 @@ Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
     left_[static_cast<std::size_t>(ply)].clear();
     for (const game::Move& move : moves) {
         // Two plies from the horizon a move is worth at most its length, the reply scoring
-        // nothing or more: one no longer than the best so far need not be played.
-        if (depth == 2 && ordering_ && move.length() <= alpha) {
+        // nothing or more: one no longer than the best so far need not be played, unless
+        // every line so far has reached the end of the game and this one may too.
+        if (depth == 2 && ordering_ && move.length() <= alpha && (!result.complete || lastEmpty)) {
             result.value = std::max(result.value, move.length());
             result.complete = result.complete && lastEmpty;
             continue;
@@ -473,8 +474,7 @@ Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
         Longest longest{after_, bar, std::max(beta, bar + 1), false, {}};
         game::forEachMove(grid_, index_, playedAt_[at], longest);
         if (longest.found) return {longest.longest, lastEmpty};
-        if (alpha < 2) return {0, true};  // no move at all: the game ends here
-        return {alpha, false};            // nothing beats alpha
+        return noneAbove(alpha, ply);
     }
     // The parent's moves in other cells stand, but for its word; the longest of the new
     // letter's moves is shared by every word the parent could make with it.
@@ -482,7 +482,7 @@ Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
     int kept = 0;
     for (const game::Move& move : listed_[at - 1])
         if (move.cell != last.cell && move.word != last.word) kept = std::max(kept, move.length());
-    if (kept >= beta) return {kept, lastEmpty};
+    if (kept > 0 && kept >= beta) return {kept, lastEmpty};
     if (const NewLongest* added = knownNewLongest(ply); added != nullptr || beta - alpha > 1) {
         if (added == nullptr) added = &newLongest(ply);
         const int longest = std::max(kept, added->word[0] != last.word ? added->length[0] : added->length[1]);
@@ -498,9 +498,19 @@ Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
         if (game::isEmpty(grid_.at(cell)) && ((game::detail::joinedLetters(grid_, cell) >> last.cell) & 1U))
             game::forEachMoveAt(grid_, cell, index_, playedAt_[at], longest);
     if (longest.found) return {longest.longest, lastEmpty};
-    if (kept > alpha) return {kept, lastEmpty};
-    if (alpha < 2 && kept == 0) return {0, true};
-    return {alpha, false};
+    if (kept > 0 && kept > alpha) return {kept, lastEmpty};
+    if (kept > 0) return {alpha, false};
+    return noneAbove(alpha, ply);
+}
+
+Searcher::Result Searcher::noneAbove(int alpha, int ply) {
+    // Whether the game ends here decides if the line is complete, so look for any move.
+    if (alpha >= 2) {
+        Longest any{after_, 1, 2, false, {}};
+        game::forEachMove(grid_, index_, playedAt_[static_cast<std::size_t>(ply)], any);
+        if (any.found) return {alpha, false};
+    }
+    return {0, true};  // no move at all: the game ends here
 }
 
 const Searcher::NewLongest* Searcher::knownNewLongest(int ply) const {

@@ -38,6 +38,19 @@ int plainValue(const game::Position& position, const lexicon::WordIndex& index, 
     return best;
 }
 
+// Whether every line of play from the position ends within depth plies: in a full grid, or
+// in a position without moves reached before the depth runs out.
+bool plainEnds(const game::Position& position, const lexicon::WordIndex& index, int depth) {
+    if (position.grid().full()) return true;
+    if (depth == 0) return false;
+    for (const game::Move& move : game::legalMoves(position, index)) {
+        game::Position next = position;
+        next.play(move);
+        if (!plainEnds(next, index, depth - 1)) return false;
+    }
+    return true;
+}
+
 int plainMoveValue(const game::Position& position, const lexicon::WordIndex& index, const game::Move& move, int depth) {
     game::Position next = position;
     next.play(move);
@@ -146,7 +159,8 @@ TEST(Search, EveryValueMatchesThePlainMinimaxAtEachDepthAndExact) {
                     if (ranking.exact) {
                         EXPECT_EQ(expected, exact);
                     }
-                    if (depth == kToTheEnd) {
+                    // Exact as soon as every line ends within the depth.
+                    if (depth == kToTheEnd || plainEnds(position, index, depth)) {
                         EXPECT_TRUE(ranking.exact);
                     }
                     const analysis::BestMove best = searcher.best(position, limits);
