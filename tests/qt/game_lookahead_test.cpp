@@ -69,6 +69,16 @@ protected:
         moves().setCurrentIndex(list().index(row, 0));
         QTest::keyClick(&moves(), Qt::Key_Return);
     }
+    // A person's first move against a strong computer on the rich list, which then thinks
+    // until stopped.
+    void leaveTheComputerThinking() {
+        dir.write("MORVIKD6.TXT", richWordFile());
+        start();
+        thinking->setComputerSeconds(3600);
+        window->newGame("ПАРУС", "Анна", "Компьютер", seats(std::nullopt, Level::Strong));
+        playRow(0);
+        ASSERT_TRUE(thinking->thinking());
+    }
     void clickHeader(int column) {
         QHeaderView* header = moves().horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -206,12 +216,8 @@ TEST_F(GameLookaheadTest, TheComputerAnswersByItselfAndUndoTakesBackBothTurns) {
 }
 
 TEST_F(GameLookaheadTest, WhileTheComputerThinksTheBoardWaitsAndStopMakesItMoveAtOnce) {
-    dir.write("MORVIKD6.TXT", richWordFile());
-    start();
-    thinking->setComputerSeconds(3600);
-    window->newGame("ПАРУС", "Анна", "Компьютер", seats(std::nullopt, Level::Strong));
-    playRow(0);
-    ASSERT_TRUE(thinking->thinking());
+    leaveTheComputerThinking();
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(game->stopButton()->isVisible());
     QTRY_VERIFY(game->workLine()->text().startsWith("Компьютер is thinking… depth 1: "));
     // The person's keys, clicks and list wait: the board and the record stay as they are.
@@ -249,12 +255,8 @@ TEST_F(GameLookaheadTest, WhileTheComputerThinksTheBoardWaitsAndStopMakesItMoveA
 
 // Undo while the computer thinks: it stops without a move, and the person's move goes back.
 TEST_F(GameLookaheadTest, UndoWhileTheComputerThinksStopsItFirst) {
-    dir.write("MORVIKD6.TXT", richWordFile());
-    start();
-    thinking->setComputerSeconds(3600);
-    window->newGame("ПАРУС", "Анна", "Компьютер", seats(std::nullopt, Level::Strong));
-    playRow(0);
-    ASSERT_TRUE(thinking->thinking());
+    leaveTheComputerThinking();
+    if (HasFatalFailure()) return;
     QTest::mouseClick(game->undoButton(), Qt::LeftButton);
     EXPECT_FALSE(thinking->thinking());
     EXPECT_EQ(recordRows(), 0);
