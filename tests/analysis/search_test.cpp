@@ -150,6 +150,7 @@ TEST(Search, EveryValueMatchesThePlainMinimaxAtEachDepthAndExact) {
                 const std::vector<int> expected = depth == kToTheEnd ? exact : plainValues(position, index, depth);
                 analysis::Limits limits;
                 limits.depth = depth == kToTheEnd ? 0 : depth;
+                const bool linesEnd = depth == kToTheEnd || plainEnds(position, index, depth);
                 // With and without the table, and with and without the move ordering.
                 for (int variant = 0; variant < 3; ++variant) {
                     analysis::Searcher searcher(index, variant == 1 ? 0 : 12);
@@ -160,7 +161,7 @@ TEST(Search, EveryValueMatchesThePlainMinimaxAtEachDepthAndExact) {
                         EXPECT_EQ(expected, exact);
                     }
                     // Exact as soon as every line ends within the depth.
-                    if (depth == kToTheEnd || plainEnds(position, index, depth)) {
+                    if (linesEnd) {
                         EXPECT_TRUE(ranking.exact);
                     }
                     const analysis::BestMove best = searcher.best(position, limits);
