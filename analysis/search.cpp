@@ -130,6 +130,21 @@ bool reaches(const Searcher::WordsAfter& after, Target target, const game::Path&
             (after.letters[node] & target.letter) != 0);
 }
 
+// Whether a path through the empty cell can take in the other cell: a letter joined to it.
+bool joins(const game::Grid& grid, int empty, int other) {
+    return (game::detail::joinedLetters(grid, empty) >> other) & 1U;
+}
+
+// The generator in every empty cell whose paths can pass the given one; the visitor keeps
+// only the moves that do.
+template <class Visitor>
+void forEachMoveThrough(const game::Grid& grid, int through, const lexicon::WordIndex& index,
+                        const game::PlayedWords& played, Visitor& visit) {
+    for (int cell = 0; cell < game::kCells; ++cell)
+        if (game::isEmpty(grid.at(cell)) && joins(grid, cell, through))
+            game::forEachMoveAt(grid, cell, index, played, visit);
+}
+
 // The moves whose path goes through a cell, for the moves a new letter there adds.
 template <class Keep>
 struct Through {
@@ -320,7 +335,7 @@ void Searcher::generate(int ply) {
             while (from != parent.end() && from->cell < cell) ++from;
             for (; from != parent.end() && from->cell == cell; ++from)
                 if (from->word != last.word) listed.push_back(*from);
-            if ((game::detail::joinedLetters(grid_, cell) >> last.cell) & 1U)
+            if (joins(grid_, cell, last.cell))
                 game::forEachMoveAt(grid_, cell, index_, played, Through<decltype(keep)>{after_, targetAt(grid_, last.cell), keep});
         }
     }
@@ -494,9 +509,7 @@ Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
     const int bar = std::max({alpha, 1, kept});
     Longest longest{after_, bar, std::max(beta, bar + 1), false, {}};
     longest.through = targetAt(grid_, last.cell);
-    for (int cell = 0; cell < game::kCells; ++cell)
-        if (game::isEmpty(grid_.at(cell)) && ((game::detail::joinedLetters(grid_, cell) >> last.cell) & 1U))
-            game::forEachMoveAt(grid_, cell, index_, playedAt_[at], longest);
+    forEachMoveThrough(grid_, last.cell, index_, playedAt_[at], longest);
     if (longest.found) return {longest.longest, lastEmpty};
     if (kept > 0 && kept > alpha) return {kept, lastEmpty};
     if (kept > 0) return {alpha, false};
@@ -542,9 +555,7 @@ const Searcher::NewLongest& Searcher::newLongest(int ply) {
         }
     }
     TwoLongest two{after_, targetAt(grid_, last.cell), {second, second}, {game::kNoWord, game::kNoWord}};
-    for (int cell = 0; cell < game::kCells; ++cell)
-        if (game::isEmpty(grid_.at(cell)) && ((game::detail::joinedLetters(grid_, cell) >> last.cell) & 1U))
-            game::forEachMoveAt(grid_, cell, index_, playedAt_[at - 1], two);
+    forEachMoveThrough(grid_, last.cell, index_, playedAt_[at - 1], two);
     NewLongest entry{last.cell, letter, {0, 0}, {two.word[0], two.word[1]}};
     for (int k = 0; k < 2; ++k) entry.length[k] = two.word[k] == game::kNoWord ? 0 : two.length[k];
     known.push_back(entry);
