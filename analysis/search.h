@@ -85,8 +85,10 @@ public:
     Ranking rank(const game::Position& position, const Limits& limits);
     BestMove best(const game::Position& position, const Limits& limits);
 
-    // The move ordering (the table's move, the last depth's order, longer words first)
-    // changes only the speed; off, moves are searched in the generator's order.
+    // The move ordering (the table's move, the last depth's order, longer words first) and
+    // the shortcuts that rest on it (a ply's moves from its parent's, the last ply's longest
+    // move alone, narrow windows) change only the speed; off, every position runs the whole
+    // generator and its moves are searched in the generator's order with full windows.
     void setOrdering(bool on) { ordering_ = on; }
 
     const Statistics& statistics() const { return stats_; }
