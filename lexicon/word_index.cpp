@@ -254,8 +254,9 @@ WordIndex WordIndex::build(std::string_view lines) { return build(lines, kLarges
 
 // Counting a mask's bits, as every step down the scratch trie does, is one instruction on
 // nearly every x86-64 processor but not in the baseline the package is built for: the build
-// gets a copy for the processors that have it, chosen when the program starts.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// gets a copy for the processors that have it, chosen when the program starts. Not under
+// ThreadSanitizer: the choice runs before its runtime is ready, and crashes there.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("popcnt", "default")))
 #endif
 WordIndex WordIndex::build(std::string_view lines, std::size_t largestText) {
