@@ -480,17 +480,9 @@ bool Searcher::leftBefore(int ply, int length) {
 }
 
 Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
+    // Only below the root, so a parent's moves are there.
     const auto at = static_cast<std::size_t>(ply);
     const bool lastEmpty = grid_.emptyCount() == 1;
-    if (!ordering_ || ply == 0) {
-        // Every move scores at least 2, so below that bar any move found will do; a window
-        // that closes below 2 still needs one move found, to tell a move from none.
-        const int bar = std::max(alpha, 1);
-        Longest longest{after_, bar, std::max(beta, bar + 1), false, {}};
-        game::forEachMove(grid_, index_, playedAt_[at], longest);
-        if (longest.found) return {longest.longest, lastEmpty};
-        return noneAbove(alpha, ply);
-    }
     // The parent's moves in other cells stand, but for its word; the longest of the new
     // letter's moves is shared by every word the parent could make with it.
     const Step& last = lastMove_[at];
@@ -505,7 +497,9 @@ Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
         return {longest, lastEmpty};
     }
     // A narrow window only asks whether a new move beats the bar: a walk with that bar
-    // ends sooner than one that finds the longest moves.
+    // ends sooner than one that finds the longest moves. Every move scores at least 2, so
+    // below that any move found will do; a window closing below 2 still needs one found,
+    // to tell a move from none.
     const int bar = std::max({alpha, 1, kept});
     Longest longest{after_, bar, std::max(beta, bar + 1), false, {}};
     longest.through = targetAt(grid_, last.cell);
