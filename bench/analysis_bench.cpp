@@ -61,7 +61,21 @@ void countTable(benchmark::State& bench, const analysis::Statistics& stats) {
 // whole run stays within reach.
 constexpr double kExactSeconds = 120;
 
-// Each run starts with an empty table: what one request in a fresh window costs.
+// Runs a search once an iteration, each run with an empty table: what one request in a
+// fresh window costs. Returns the last run's answer.
+template <class Search>
+auto freshRuns(benchmark::State& bench, analysis::Searcher& searcher, Search search) {
+    decltype(search()) answer;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        searcher.clearTable();
+        searcher.resetStatistics();
+        bench.ResumeTiming();
+        answer = search();
+    }
+    return answer;
+}
+
 void rankAll(benchmark::State& bench, const WordFolder& words, int empty, int depth) {
     const lexicon::WordIndex& index = indexOf(words);
     const game::Position position = benchPosition(index, empty);
@@ -69,14 +83,7 @@ void rankAll(benchmark::State& bench, const WordFolder& words, int empty, int de
     analysis::Limits limits;
     limits.depth = depth;
     if (depth == 0) limits.seconds = kExactSeconds;
-    analysis::Ranking ranking;
-    for (auto _ : bench) {
-        bench.PauseTiming();
-        searcher.clearTable();
-        searcher.resetStatistics();
-        bench.ResumeTiming();
-        ranking = searcher.rank(position, limits);
-    }
+    const analysis::Ranking ranking = freshRuns(bench, searcher, [&] { return searcher.rank(position, limits); });
     bench.counters["empty"] = position.grid().emptyCount();
     bench.counters["moves"] = static_cast<double>(ranking.moves.size());
     bench.counters["depth"] = ranking.depth;
@@ -90,14 +97,7 @@ void exactBest(benchmark::State& bench, const WordFolder& words, int empty) {
     analysis::Searcher searcher(index);
     analysis::Limits limits;
     limits.seconds = kExactSeconds;
-    analysis::BestMove best;
-    for (auto _ : bench) {
-        bench.PauseTiming();
-        searcher.clearTable();
-        searcher.resetStatistics();
-        bench.ResumeTiming();
-        best = searcher.best(position, limits);
-    }
+    const analysis::BestMove best = freshRuns(bench, searcher, [&] { return searcher.best(position, limits); });
     bench.counters["empty"] = position.grid().emptyCount();
     bench.counters["value"] = best.value;
     bench.counters["depth"] = best.depth;
