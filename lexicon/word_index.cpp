@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace lexicon {
 
@@ -51,28 +52,7 @@ std::size_t leadingLetters(const char* begin, const char* end) {
     return static_cast<std::size_t>(at - begin);
 }
 
-// How many of their first size bytes a and b share; both lie in a text that ends at end,
-// so eight bytes may be read at both while the later one has them.
-std::size_t sharedBytes(const char* a, const char* b, std::size_t size, const char* end) {
-    std::size_t shared = 0;
-    if constexpr (kLittleEndian) {
-        const char* later = std::max(a, b);
-        for (; shared < size && end - (later + shared) >= 8; shared += 8) {
-            const std::uint64_t differ = load8(a + shared) ^ load8(b + shared);
-            if (differ != 0) return std::min(size, shared + std::countr_zero(differ) / 8);
-        }
-        if (shared >= size) return size;
-    }
-    while (shared < size && a[shared] == b[shared]) ++shared;
-    return shared;
-}
-
 std::uint32_t letterBit(char c) { return std::uint32_t{1} << letterNumber(c); }
-
-// A word's first two letters, as one number.
-std::size_t letterPair(const char* word) {
-    return static_cast<std::size_t>(letterNumber(word[0])) * kLetters + static_cast<std::size_t>(letterNumber(word[1]));
-}
 
 // A word of the text: where it starts, and its letters.
 struct WordAt {
@@ -80,171 +60,139 @@ struct WordAt {
     std::uint32_t size;
 };
 
-// Entries in one block that doubles when full. New entries are not set: each is written
-// before it is read.
-template <class T>
-class Pool {
-public:
-    explicit Pool(std::size_t capacity)
-        : capacity_(std::max<std::size_t>(capacity, 64)), data_(std::make_unique_for_overwrite<T[]>(capacity_)) {}
-
-    // Makes room for count more entries and gives the first one's number.
-    std::size_t take(std::size_t count) {
-        if (count > capacity_ - size_) grow(size_ + count);
-        const std::size_t first = size_;
-        size_ += count;
-        return first;
-    }
-    std::size_t size() const { return size_; }
-    T& operator[](std::size_t i) { return data_[i]; }
-    const T& operator[](std::size_t i) const { return data_[i]; }
-
-private:
-    void grow(std::size_t least) {
-        const std::size_t capacity = std::max(2 * capacity_, least);
-        auto data = std::make_unique_for_overwrite<T[]>(capacity);
-        std::copy_n(data_.get(), size_, data.get());
-        data_ = std::move(data);
-        capacity_ = capacity;
-    }
-
-    std::size_t capacity_;
-    std::size_t size_ = 0;
-    std::unique_ptr<T[]> data_;
-};
-
 }  // namespace
 
-// Builds the trie in two steps. First every word goes into a scratch trie whose nodes keep
-// the mask of their children's letters and either the one child or a list of them in letter
-// order, found by counting the mask's bits; then the scratch trie is laid out depth first
-// into the flat array, each node's children side by side, so that a walk down one word
-// stays close. Any order of the words gives the same index.
+// Lays the trie out depth first straight from the words, as a radix sort over their letters
+// would order them: a node's words are split by their next letter, its children get their
+// places side by side, and each child's words then make its subtree. Any order of the words
+// gives the same index, and no other trie is built on the way.
 class WordIndex::Builder {
 public:
-    // At most one node per byte of the text, plus the root, so the nodes never move; only
-    // the pages of the nodes made are touched. Noun lists make a list entry for about twenty
-    // bytes; lists that outgrow their room move.
-    Builder(std::string_view text, WordIndex& index)
-        : textEnd_(text.data() + text.size()), scratch_(text.size() + 1), lists_(text.size() / 8), index_(index) {
-        scratch_[scratch_.take(1)] = Scratch{0, 0};
-    }
+    Builder(const char* text, WordIndex& index) : text_(text), index_(index) {}
 
-    // Word lists come sorted, at least within each length, so a word shares its first
-    // letters with the one before: the walk down them is taken from the last word's path.
-    [[gnu::always_inline]] void add(const char* word, std::size_t size) {
-        std::size_t at = sharedBytes(word, last_, std::min(size, lastSize_), textEnd_);
-        std::uint32_t node = path_[at];
-        for (; at < size; ++at) {
-            const std::uint32_t bit = letterBit(word[at]);
-            const Scratch s = scratch_[node];
-            if ((s.letters & bit) == 0) break;
-            node = childOf(s, bit);
-            path_[at + 1] = node;
+    void layOut(const WordAt* found, std::size_t count) {
+        // Every word has two letters, so one counting sort by them gives the first two levels
+        // at once, and the words of each pair lie together.
+        std::array<std::uint32_t, kPairs + 1> start{};
+        std::size_t letters = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            ++start[pairOf(found[i]) + 1];
+            letters += found[i].size;
         }
-        if (at < size) {
-            // The rest of the word is new: a chain of nodes, each the only child of the one before.
-            const auto first = static_cast<std::uint32_t>(scratch_.take(size - at));
-            addChild(node, letterBit(word[at]), first);
-            node = first;
-            for (; at + 1 < size; ++at, ++node) {
-                scratch_[node] = Scratch{letterBit(word[at + 1]), node + 1};
-                path_[at + 1] = node;
-            }
-            scratch_[node] = Scratch{0, 0};
-            path_[size] = node;
-        }
-        last_ = word;
-        lastSize_ = size;
-        if ((scratch_[node].link & kEnd) == 0) {
-            scratch_[node].link |= kEnd;
-            ++index_.wordCount_;
-        }
-    }
+        for (std::size_t pair = 0; pair < kPairs; ++pair) start[pair + 1] += start[pair];
+        words_ = std::make_unique_for_overwrite<WordAt[]>(count);
+        spare_ = std::make_unique_for_overwrite<WordAt[]>(count);
+        std::array<std::uint32_t, kPairs> next;
+        std::copy_n(start.begin(), kPairs, next.begin());
+        for (std::size_t i = 0; i < count; ++i) words_[next[pairOf(found[i])]++] = found[i];
 
-    void layOut() {
-        index_.nodes_.resize(scratch_.size());
+        // At most one node per letter of the words, plus the root; the pages of nodes never
+        // made are never touched.
+        auto& nodes = index_.nodes_;
+        nodes.resize(letters + 1);
+        // The letters whose words lie in some pair: the pairs of the letter's row or column.
+        const auto lettersOf = [&](std::size_t from, std::size_t stride) {
+            std::uint32_t mask = 0;
+            for (std::size_t letter = 0; letter < kLetters; ++letter)
+                if (start[from + (letter + 1) * stride] != start[from + letter * stride]) mask |= std::uint32_t{1} << letter;
+            return mask;
+        };
+        const std::uint32_t firsts = lettersOf(0, kLetters);
         free_ = 1;
-        place(0, kRoot);
+        nodes[kRoot] = Entry{firsts, firsts != 0 ? free_ : 0};
+        Node node = free_;
+        free_ += static_cast<Node>(countBits(firsts));
+        for (std::uint32_t rest = firsts; rest != 0; rest &= rest - 1, ++node) {
+            const auto pairs = static_cast<std::size_t>(std::countr_zero(rest)) * kLetters;
+            const std::uint32_t seconds = lettersOf(pairs, 1);
+            Node child = free_;
+            nodes[node] = Entry{seconds, child};
+            free_ += static_cast<Node>(countBits(seconds));
+            for (std::uint32_t more = seconds; more != 0; more &= more - 1, ++child) {
+                const std::size_t pair = pairs + static_cast<std::size_t>(std::countr_zero(more));
+                place(words_.get(), start[pair], start[pair + 1], 2, child);
+            }
+        }
+        nodes.resize(free_);
     }
 
 private:
-    // The letters of the node's children, and the link: the top bit when a word ends here,
-    // below it the only child's number, or for two or more children half the offset of their
-    // list in lists_ (lists hold a power of two of entries from 2 to 32, so offsets are even).
-    struct Scratch {
-        std::uint32_t letters;
-        std::uint32_t link;
-    };
-    static constexpr std::uint32_t kEnd = std::uint32_t{1} << 31;
-
-    static bool hasOneChild(std::uint32_t letters) { return (letters & (letters - 1)) == 0; }
-    static std::size_t listStart(const Scratch& s) { return std::size_t{s.link & ~kEnd} * 2; }
-
-    std::uint32_t childOf(const Scratch& s, std::uint32_t bit) const {
-        if (hasOneChild(s.letters)) return s.link & ~kEnd;
-        return lists_[listStart(s) + static_cast<std::size_t>(countBits(s.letters & (bit - 1)))];
-    }
-
-    // Links child under parent in the letter's place.
-    void addChild(std::uint32_t parent, std::uint32_t bit, std::uint32_t child) {
-        Scratch& s = scratch_[parent];
-        const std::uint32_t end = s.link & kEnd;
-        if (s.letters == 0) {
-            s.link = end | child;
-        } else if (hasOneChild(s.letters)) {
-            const std::size_t list = lists_.take(2);
-            const bool after = bit > s.letters;
-            lists_[list + (after ? 0 : 1)] = s.link & ~kEnd;
-            lists_[list + (after ? 1 : 0)] = child;
-            s.link = end | static_cast<std::uint32_t>(list / 2);
-        } else {
-            const auto count = static_cast<std::size_t>(countBits(s.letters));
-            const auto rank = static_cast<std::size_t>(countBits(s.letters & (bit - 1)));
-            std::size_t from = listStart(s);
-            std::size_t to = from;
-            if ((count & (count - 1)) == 0) {
-                // The list is full: it moves to one twice its size.
-                to = lists_.take(2 * count);
-                for (std::size_t i = 0; i < rank; ++i) lists_[to + i] = lists_[from + i];
-                s.link = end | static_cast<std::uint32_t>(to / 2);
-            }
-            for (std::size_t i = count; i > rank; --i) lists_[to + i] = lists_[from + i - 1];
-            lists_[to + rank] = child;
-        }
-        s.letters |= bit;
-    }
-
-    void place(std::uint32_t from, Node to) {
+    // The words from begin to end share their first depth letters, which lead to node.
+    void place(WordAt* words, std::size_t begin, std::size_t end, std::size_t depth, Node node) {
         auto& nodes = index_.nodes_;
-        // A chain of only children goes on in a loop; a node of several children recurses.
         for (;;) {
-            const Scratch s = scratch_[from];
-            const Node first = free_;
-            nodes[to].letters = s.letters;
-            nodes[to].childAndEnd = (s.letters != 0 ? first : 0) | (s.link & kEnd ? kEndsWord : 0);
-            if (s.letters == 0) return;
-            if (hasOneChild(s.letters)) {
-                free_ += 1;
-                from = s.link & ~kEnd;
-                to = first;
-                continue;
+            if (end - begin == 1) return chain(words[begin], depth, node);
+            // One pass counts the words by their next letter (0 when they end here) and sees
+            // whether they already come in that order, as sorted lists mostly have them.
+            auto& count = counts_[depth];
+            std::uint32_t letters = 0;
+            unsigned last = 0;
+            bool sorted = true;
+            for (std::size_t i = begin; i < end; ++i) {
+                const WordAt w = words[i];
+                const unsigned key = w.size == depth ? 0 : static_cast<unsigned>(letterNumber(text_[w.at + depth])) + 1;
+                ++count[key];
+                letters |= static_cast<std::uint32_t>((std::uint64_t{1} << key) >> 1);
+                sorted &= key >= last;
+                last = key;
             }
-            const auto count = static_cast<std::size_t>(countBits(s.letters));
-            free_ += static_cast<Node>(count);
-            const std::size_t list = listStart(s);
-            for (std::size_t i = 0; i < count; ++i) place(lists_[list + i], first + static_cast<Node>(i));
-            return;
+            const Node first = free_;
+            const std::uint32_t ending = std::exchange(count[0], 0);
+            nodes[node] = Entry{letters, (letters != 0 ? first : 0) | (ending != 0 ? kEndsWord : 0)};
+            index_.wordCount_ += ending != 0;
+            if (letters == 0) return;
+            const auto children = static_cast<std::size_t>(countBits(letters));
+            free_ += static_cast<Node>(children);
+
+            // Each child's words follow the ending ones in letter order; words out of that
+            // order move to the other array, where they lie at the same places, sorted.
+            std::array<std::uint32_t, kLetters + 1> starts;
+            std::array<std::uint32_t, kLetters> next;
+            auto at = static_cast<std::uint32_t>(begin + ending);
+            std::size_t child = 0;
+            for (std::uint32_t rest = letters; rest != 0; rest &= rest - 1) {
+                const int letter = std::countr_zero(rest);
+                starts[child++] = next[static_cast<std::size_t>(letter)] = at;
+                at += std::exchange(count[static_cast<std::size_t>(letter) + 1], 0);
+            }
+            starts[children] = static_cast<std::uint32_t>(end);
+            if (!sorted) {
+                WordAt* other = words == words_.get() ? spare_.get() : words_.get();
+                for (std::size_t i = begin; i < end; ++i) {
+                    const WordAt w = words[i];
+                    if (w.size != depth) other[next[static_cast<std::size_t>(letterNumber(text_[w.at + depth]))]++] = w;
+                }
+                words = other;
+            }
+            for (child = 0; child + 1 < children; ++child)
+                place(words, starts[child], starts[child + 1], depth + 1, first + static_cast<Node>(child));
+            begin = starts[children - 1];
+            node = first + static_cast<Node>(children - 1);
+            ++depth;
         }
     }
 
-    const char* textEnd_;
-    Pool<Scratch> scratch_;
-    Pool<std::uint32_t> lists_;                           // the children of nodes with several
-    const char* last_ = nullptr;                          // the word added last
-    std::size_t lastSize_ = 0;
-    std::array<std::uint32_t, kLongestWord + 1> path_{};  // its nodes, the root first
-    Node free_ = 0;                                       // the first unused node of the layout
+    // A word alone below node: its other letters are a chain of only children.
+    void chain(WordAt w, std::size_t depth, Node node) {
+        auto& nodes = index_.nodes_;
+        for (; depth < w.size; ++depth, node = free_++)
+            nodes[node] = Entry{letterBit(text_[w.at + depth]), free_};
+        nodes[node] = Entry{0, kEndsWord};
+        ++index_.wordCount_;
+    }
+
+    static constexpr std::size_t kPairs = kLetters * kLetters;
+    std::size_t pairOf(WordAt w) const {
+        return static_cast<std::size_t>(letterNumber(text_[w.at])) * kLetters + static_cast<std::size_t>(letterNumber(text_[w.at + 1]));
+    }
+
+    const char* text_;
+    std::unique_ptr<WordAt[]> words_;  // the words, in order of their letters so far
+    std::unique_ptr<WordAt[]> spare_;  // room for them while they are put in order
+    // The words of a node counted by their next letter, one row a depth; each row is left
+    // all zero again, so that no node has to clear it.
+    std::array<std::array<std::uint32_t, kLetters + 1>, kLongestWord + 1> counts_{};
+    Node free_ = 0;                    // the first unused node of the layout
     WordIndex& index_;
 };
 
@@ -252,13 +200,6 @@ WordIndex::WordIndex() : nodes_{Entry{0, 0}} {}
 
 WordIndex WordIndex::build(std::string_view lines) { return build(lines, kLargestText); }
 
-// Counting a mask's bits, as every step down the scratch trie does, is one instruction on
-// nearly every x86-64 processor but not in the baseline the package is built for: the build
-// gets a copy for the processors that have it, chosen when the program starts. Not under
-// ThreadSanitizer: the choice runs before its runtime is ready, and crashes there.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("popcnt", "default")))
-#endif
 WordIndex WordIndex::build(std::string_view lines, std::size_t largestText) {
     largestText = std::min(largestText, kLargestText);
     if (lines.size() > largestText) {
@@ -274,7 +215,6 @@ WordIndex WordIndex::build(std::string_view lines, std::size_t largestText) {
     const std::size_t mostWords = lines.size() / (kShortestWord + 1) + 1;
     auto found = std::make_unique_for_overwrite<WordAt[]>(mostWords);
     std::size_t words = 0;
-    std::array<std::uint32_t, kLetters * kLetters + 1> firstOfPair{};
     for (const char* at = begin; at != end;) {
         const std::size_t letters = leadingLetters(at, end);
         const char* stop = at + letters;
@@ -288,25 +228,12 @@ WordIndex WordIndex::build(std::string_view lines, std::size_t largestText) {
                 stop = feed != nullptr ? static_cast<const char*>(feed) : end;
             }
         }
-        if (word) {
-            found[words++] = {static_cast<std::uint32_t>(at - begin), static_cast<std::uint32_t>(letters)};
-            ++firstOfPair[letterPair(at) + 1];
-        }
+        if (word) found[words++] = {static_cast<std::uint32_t>(at - begin), static_cast<std::uint32_t>(letters)};
         at = stop == end ? end : stop + 1;
     }
 
-    // The words go in grouped by their first two letters, each group in the text's order:
-    // all the nodes of a group's subtree are then made and walked while they are in the
-    // cache, and lie close together for the layout.
-    for (std::size_t pair = 0; pair < kLetters * kLetters; ++pair) firstOfPair[pair + 1] += firstOfPair[pair];
-    auto grouped = std::make_unique_for_overwrite<WordAt[]>(words);
-    for (std::size_t i = 0; i < words; ++i) grouped[firstOfPair[letterPair(begin + found[i].at)]++] = found[i];
-    found.reset();
-
     WordIndex index;
-    Builder builder(lines, index);
-    for (std::size_t i = 0; i < words; ++i) builder.add(begin + grouped[i].at, grouped[i].size);
-    builder.layOut();
+    Builder(begin, index).layOut(found.get(), words);
     return index;
 }
 
