@@ -18,14 +18,6 @@ bool isIndexable(std::string_view line) {
     return true;
 }
 
-// Bits set in a mask, without the library call std::popcount makes on baseline x86-64.
-constexpr int countBits(std::uint32_t bits) {
-    bits -= (bits >> 1) & 0x55555555u;
-    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
-    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
-    return static_cast<int>((bits * 0x01010101u) >> 24);
-}
-
 std::uint64_t load8(const char* at) {
     std::uint64_t bytes;
     std::memcpy(&bytes, at, sizeof bytes);

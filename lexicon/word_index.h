@@ -4,7 +4,6 @@
 // its first child; its children lie side by side in letter order, so a child is found
 // by counting the mask's bits below its letter.
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -18,6 +17,15 @@ namespace lexicon {
 inline constexpr std::size_t kShortestWord = 2;
 inline constexpr std::size_t kLongestWord = 25;
 inline constexpr int kLetters = 32;
+
+// Bits set in a mask. std::popcount is a library call on baseline x86-64, and a step down
+// the index counts bits at every letter of every walk.
+constexpr int countBits(std::uint32_t bits) {
+    bits -= (bits >> 1) & 0x55555555u;
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((bits * 0x01010101u) >> 24);
+}
 
 class WordIndex {
 public:
@@ -42,7 +50,7 @@ public:
         const Entry& e = nodes_[node];
         const std::uint32_t bit = std::uint32_t{1} << letter;
         if ((e.letters & bit) == 0) return std::nullopt;
-        return e.firstChild() + static_cast<Node>(std::popcount(e.letters & (bit - 1)));
+        return e.firstChild() + static_cast<Node>(countBits(e.letters & (bit - 1)));
     }
     // The letters that follow node, one bit each, and the number of the first child.
     std::uint32_t letters(Node node) const { return nodes_[node].letters; }
