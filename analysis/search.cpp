@@ -353,28 +353,55 @@ void Searcher::order(std::vector<game::Move>& moves, const Entry* entry) const {
     if (best != moves.end()) std::rotate(moves.begin(), best, best + 1);
 }
 
-Searcher::Entry* Searcher::slotOf(std::uint64_t key) {
+// Two entries share a bucket: the first keeps the position searched deepest (one searched
+// to the end of every line counts as deepest), the second takes whatever comes, so that
+// the many shallow positions near the horizon never push out the few costly ones above.
+namespace {
+
+int worth(std::uint8_t depth, std::uint8_t flags) { return (flags & kComplete) ? 256 : depth; }
+
+}  // namespace
+
+Searcher::Entry* Searcher::find(std::uint64_t key) {
     if (table_.empty()) return nullptr;
-    return &table_[static_cast<std::size_t>(key & (table_.size() - 1))];
+    const std::size_t bucket = static_cast<std::size_t>(key & (table_.size() / 2 - 1)) * 2;
+    for (std::size_t i = bucket; i < bucket + 2; ++i)
+        if ((table_[i].flags & kUsed) && table_[i].key == key) return &table_[i];
+    return nullptr;
 }
 
 void Searcher::store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best) {
-    Entry* slot = slotOf(key_);
-    if (slot == nullptr || stopped_) return;
-    if (!(slot->flags & kUsed)) ++stats_.tableUsed;
+    if (table_.empty() || stopped_) return;
     std::uint8_t flags = kUsed;
     if (result.value <= alphaBefore)
         flags |= kUpper;
     else if (result.value >= beta)
         flags |= kLower;
     if (result.complete) flags |= kComplete;
-    slot->key = key_;
-    slot->value = static_cast<std::int16_t>(result.value);
-    slot->depth = static_cast<std::uint8_t>(depth);
-    slot->flags = flags;
-    slot->bestCell = best ? best->cell : 0;
-    slot->bestLetter = best ? best->letter : 0;
-    slot->bestWord = best ? best->word : 0;
+    Entry entry;
+    entry.key = key_;
+    entry.value = static_cast<std::int16_t>(result.value);
+    entry.depth = static_cast<std::uint8_t>(depth);
+    entry.flags = flags;
+    entry.bestCell = best ? best->cell : 0;
+    entry.bestLetter = best ? best->letter : 0;
+    entry.bestWord = best ? best->word : 0;
+
+    Entry* slot = find(key_);
+    if (slot == nullptr) {
+        Entry* bucket = &table_[static_cast<std::size_t>(key_ & (table_.size() / 2 - 1)) * 2];
+        slot = &bucket[1];
+        if (!(bucket[0].flags & kUsed) || worth(entry.depth, flags) >= worth(bucket[0].depth, bucket[0].flags)) {
+            // The deeper entry moves to the second place rather than going at once.
+            if (bucket[0].flags & kUsed) {
+                if (!(bucket[1].flags & kUsed)) ++stats_.tableUsed;
+                bucket[1] = bucket[0];
+            }
+            slot = &bucket[0];
+        }
+        if (!(slot->flags & kUsed)) ++stats_.tableUsed;
+    }
+    *slot = entry;
 }
 
 Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
@@ -387,9 +414,9 @@ Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
     ++stats_.nodes;
 
     const Entry* found = nullptr;
-    if (Entry* slot = slotOf(key_)) {
+    if (!table_.empty()) {
         ++stats_.probes;
-        if ((slot->flags & kUsed) && slot->key == key_) {
+        if (const Entry* slot = find(key_)) {
             ++stats_.hits;
             found = slot;
             const bool complete = slot->flags & kComplete;

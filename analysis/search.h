@@ -140,7 +140,8 @@ private:
     // Plays a move of ply `ply`, giving ply + 1 its played words.
     Played play(const game::Move& move, int ply);
     void undo(const game::Move& move, const Played& before);
-    Entry* slotOf(std::uint64_t key);
+    // The table's entry of the position, if it holds one.
+    Entry* find(std::uint64_t key);
     void store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best);
 
     const lexicon::WordIndex& index_;

@@ -151,9 +151,10 @@ TEST(Search, EveryValueMatchesThePlainMinimaxAtEachDepthAndExact) {
                 analysis::Limits limits;
                 limits.depth = depth == kToTheEnd ? 0 : depth;
                 const bool linesEnd = depth == kToTheEnd || plainEnds(position, index, depth);
-                // With and without the table, and with and without the move ordering.
-                for (int variant = 0; variant < 3; ++variant) {
-                    analysis::Searcher searcher(index, variant == 1 ? 0 : 12);
+                // With and without the table, and with and without the move ordering; a
+                // table of two buckets has its entries pushed out all the time.
+                for (int variant = 0; variant < 4; ++variant) {
+                    analysis::Searcher searcher(index, variant == 1 ? 0 : variant == 3 ? 2 : 12);
                     searcher.setOrdering(variant != 2);
                     const analysis::Ranking ranking = searcher.rank(position, limits);
                     EXPECT_EQ(valuesInListOrder(position, index, ranking), expected) << "variant " << variant;
