@@ -222,6 +222,8 @@ Searcher::Searcher(const lexicon::WordIndex& index, int tableBits)
     left_.resize(kPlies);
     listed_.resize(kPlies);
     newLongest_.resize(kPlies);
+    newMoves_.resize(kPlies);
+    newMovesFound_.resize(kPlies);
     lastMove_.resize(kPlies);
     playedAt_.resize(kPlies);
 }
@@ -313,6 +315,8 @@ void Searcher::undo(const game::Move& move, const Played& before) {
 void Searcher::generate(int ply) {
     const auto at = static_cast<std::size_t>(ply);
     newLongest_[at].clear();
+    newMoves_[at].clear();
+    newMovesFound_[at].clear();
     std::vector<game::Move>& listed = listed_[at];
     listed.clear();
     const game::PlayedWords& played = playedAt_[at];
@@ -326,20 +330,44 @@ void Searcher::generate(int ply) {
         game::forEachMove(grid_, index_, played, keep);
     } else {
         // The parent's moves in other cells stand, but for its word; the new letter adds
-        // only moves through its own cell.
+        // only moves through its own cell, the same whichever word it made.
         const std::vector<game::Move>& parent = listed_[at - 1];
         const Step& last = lastMove_[at];
+        const NewMoves added = newMoves(ply);
+        const std::vector<game::Move>& found = newMovesFound_[at - 1];
         auto from = parent.begin();
+        std::size_t add = added.begin;
         for (int cell = 0; cell < game::kCells; ++cell) {
             if (!game::isEmpty(grid_.at(cell))) continue;
             while (from != parent.end() && from->cell < cell) ++from;
             for (; from != parent.end() && from->cell == cell; ++from)
                 if (from->word != last.word) listed.push_back(*from);
-            if (joins(grid_, cell, last.cell))
-                game::forEachMoveAt(grid_, cell, index_, played, Through<decltype(keep)>{after_, targetAt(grid_, last.cell), keep});
+            for (; add < added.end && found[add].cell == cell; ++add)
+                if (found[add].word != last.word) keep(found[add]);
         }
     }
     moves_[at] = listed;
+}
+
+Searcher::NewMoves Searcher::newMoves(int ply) {
+    const auto at = static_cast<std::size_t>(ply);
+    const Step& last = lastMove_[at];
+    const char letter = grid_.at(last.cell);
+    for (const NewMoves& known : newMoves_[at - 1])
+        if (known.cell == last.cell && known.letter == letter) return known;
+    std::vector<game::Move>& found = newMovesFound_[at - 1];
+    const std::size_t begin = found.size();
+    auto keep = [&found, begin](const game::Move& move) {
+        for (std::size_t i = found.size(); i > begin && found[i - 1].cell == move.cell; --i)
+            if (sameGameMove(found[i - 1], move)) return;
+        found.push_back(move);
+    };
+    // Found with the parent's played words: a word this ply's position adds is the one the
+    // move made, which the caller leaves out; one it drops can no longer be read anyway.
+    Through<decltype(keep)> through{after_, targetAt(grid_, last.cell), keep};
+    forEachMoveThrough(grid_, last.cell, index_, playedAt_[at - 1], through);
+    newMoves_[at - 1].push_back({last.cell, letter, begin, found.size()});
+    return newMoves_[at - 1].back();
 }
 
 void Searcher::order(std::vector<game::Move>& moves, const Entry* entry) const {

@@ -175,6 +175,17 @@ private:
         std::array<std::uint32_t, 2> word{};
     };
     std::vector<std::vector<NewLongest>> newLongest_;  // per ply
+    // For the moves of a ply with one letter in one cell: the moves through that cell the
+    // letter adds, whichever word it made, as a range of the ply's found moves.
+    struct NewMoves {
+        std::uint8_t cell = 0;
+        char letter = 0;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+    std::vector<std::vector<NewMoves>> newMoves_;           // per ply
+    std::vector<std::vector<game::Move>> newMovesFound_;   // per ply, cell after cell
+    NewMoves newMoves(int ply);
     const NewLongest& newLongest(int ply);
     const NewLongest* knownNewLongest(int ply) const;
     std::vector<std::vector<std::pair<std::uint64_t, int>>> left_;  // per ply: positions left, longest word
