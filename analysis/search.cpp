@@ -253,8 +253,10 @@ void Searcher::start(const game::Position& position, const Limits& limits) {
     for (const std::string& word : position.played()) {
         const std::uint32_t number = game::wordNumber(index_, word);
         // A word the index lacks is never a move: it cannot matter.
-        if (number == game::kNoWord || playedAt_[0].contains(number) || !couldBeReadAgain(grid_, word)) continue;
-        liveAt_[0].push_back({number, game::zobrist::word(word), word});
+        if (number == game::kNoWord || playedAt_[0].contains(number)) continue;
+        const std::uint32_t path = readAgainPath(grid_, word);
+        if (path == 0) continue;
+        liveAt_[0].push_back({number, game::zobrist::word(word), word, path});
         playedAt_[0].add(number);
         key_ ^= liveAt_[0].back().key;
     }
@@ -285,18 +287,21 @@ Searcher::Played Searcher::play(const game::Move& move, int ply) {
     played = game::PlayedWords{};
     grid_.set(move.cell, move.letter);
     // The new letter may leave a played word no path to be read along.
+    // A word whose path keeps clear of the new letter can still be read along it.
     for (const LiveWord& word : live) {
-        if (couldBeReadAgain(grid_, word.text)) {
+        const std::uint32_t path = (word.path >> move.cell) & 1U ? readAgainPath(grid_, word.text) : word.path;
+        if (path != 0) {
             next.push_back(word);
+            next.back().path = path;
             played.add(word.number);
         } else {
             key_ ^= word.key;
         }
     }
     std::string text = game::wordOf(grid_, move);
-    if (couldBeReadAgain(grid_, text)) {
+    if (const std::uint32_t path = readAgainPath(grid_, text); path != 0) {
         const std::uint64_t key = game::zobrist::word(text);
-        next.push_back({move.word, key, std::move(text)});
+        next.push_back({move.word, key, std::move(text), path});
         played.add(move.word);
         key_ ^= key;
     }

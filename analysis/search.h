@@ -124,6 +124,7 @@ private:
         std::uint32_t number = 0;
         std::uint64_t key = 0;
         std::string text;
+        std::uint32_t path = 0;  // the cells of a path it could be read along
     };
 
     void start(const game::Position& position, const Limits& limits);
