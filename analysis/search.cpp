@@ -351,7 +351,6 @@ void Searcher::generate(int ply) {
                 if (found[add].word != last.word) keep(found[add]);
         }
     }
-    moves_[at] = listed;
 }
 
 Searcher::NewMoves Searcher::newMoves(int ply) {
@@ -375,10 +374,21 @@ Searcher::NewMoves Searcher::newMoves(int ply) {
     return newMoves_[at - 1].back();
 }
 
-void Searcher::order(std::vector<game::Move>& moves, const Entry* entry) const {
-    if (!ordering_) return;
-    std::stable_sort(moves.begin(), moves.end(),
-                     [](const game::Move& a, const game::Move& b) { return a.length() > b.length(); });
+void Searcher::order(int ply, const Entry* entry) {
+    const std::vector<game::Move>& listed = listed_[static_cast<std::size_t>(ply)];
+    std::vector<game::Move>& moves = moves_[static_cast<std::size_t>(ply)];
+    if (!ordering_) {
+        moves = listed;
+        return;
+    }
+    // Longer words first, equal lengths in list order: a count of the moves of each length
+    // gives each its place, with no comparisons and no buffer to allocate.
+    std::array<std::uint32_t, game::kCells + 1> start{};
+    const auto rank = [](const game::Move& move) { return static_cast<std::size_t>(game::kCells - move.length()); };
+    for (const game::Move& move : listed) ++start[rank(move) + 1];
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    moves.resize(listed.size());
+    for (const game::Move& move : listed) moves[start[rank(move)]++] = move;
     if (entry == nullptr) return;
     auto best = std::find_if(moves.begin(), moves.end(), [&](const game::Move& m) {
         return sameAs(m, entry->bestCell, entry->bestLetter, entry->bestWord);
@@ -474,13 +484,13 @@ Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
     }
 
     generate(ply);
-    std::vector<game::Move>& moves = moves_[static_cast<std::size_t>(ply)];
-    if (moves.empty()) {
+    if (listed_[static_cast<std::size_t>(ply)].empty()) {
         const Result none{0, true};
         store(depth, alpha, beta, none, nullptr);
         return none;
     }
-    order(moves, found);
+    order(ply, found);
+    const std::vector<game::Move>& moves = moves_[static_cast<std::size_t>(ply)];
 
     const int alphaBefore = alpha;
     Result result{-kInfinity, true};

@@ -137,7 +137,8 @@ private:
     // ply left with a word at least as long; else remembers it.
     bool leftBefore(int ply, int length);
     void generate(int ply);
-    void order(std::vector<game::Move>& moves, const Entry* entry) const;
+    // Puts a ply's moves in the order they are tried.
+    void order(int ply, const Entry* entry);
     // Plays a move of ply `ply`, giving ply + 1 its played words.
     Played play(const game::Move& move, int ply);
     void undo(const game::Move& move, const Played& before);
