@@ -1,6 +1,7 @@
 // The look-ahead on the crowded board (eight empty cells) and on the positions greedy moves
-// later (seven to four): depth 2 over every move, the exact best move, the exact value of
-// every move, and a plain alpha-beta search without a table beside it.
+// leave later, and on a game's last eight to four empty cells: depth 2 over every move, the
+// exact best move, the exact value of every move, and a plain alpha-beta search without a
+// table beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "dictionary/word_files.h"
 #include "game/move_generator.h"
 #include "game/rules.h"
+#include "platform/cp1251.h"
 #include "state/board.h"
 #include "state/state.h"
 #include "ui/form.h"
@@ -35,16 +37,31 @@ const lexicon::WordIndex& indexOf(const WordFolder& words) {
     return it->second;
 }
 
-// The crowded board with greedy moves played until `empty` cells are left.
-game::Position benchPosition(const lexicon::WordIndex& index, int empty) {
+// Where the positions come from: the crowded board, whose letters make words in nearly every
+// direction, or a game from ПАРУС in which both sides played the longest word.
+enum class Start { Crowded, Game };
+
+std::string nameOf(Start start) { return start == Start::Crowded ? "crowded" : "game"; }
+
+// The start with moves played until `empty` cells are left: on the crowded board the first
+// move of the list, in the game the longest word (the first of the longest).
+game::Position startOf(Start start) {
+    if (start == Start::Game) return game::startPosition(cp1251::fromUtf8("ПАРУС"));
     HeadlessForm form(gridsolveSettings());
     newgame(form.state);
     setBenchBoard(form.state, BenchBoard::Crowded);
-    game::Position position(playableGrid(form.state.Board), {});
+    return game::Position(playableGrid(form.state.Board), {});
+}
+
+game::Position benchPosition(const lexicon::WordIndex& index, int empty, Start start = Start::Crowded) {
+    game::Position position = startOf(start);
     while (position.grid().emptyCount() > empty) {
         const auto moves = game::legalMoves(position, index);
         if (moves.empty()) break;
-        position.play(moves.front());
+        auto move = moves.begin();
+        if (start == Start::Game)
+            move = std::max_element(moves.begin(), moves.end(), [](const auto& a, const auto& b) { return a.length() < b.length(); });
+        position.play(*move);
     }
     return position;
 }
@@ -76,9 +93,9 @@ auto freshRuns(benchmark::State& bench, analysis::Searcher& searcher, Search sea
     return answer;
 }
 
-void rankAll(benchmark::State& bench, const WordFolder& words, int empty, int depth) {
+void rankAll(benchmark::State& bench, const WordFolder& words, int empty, int depth, Start start = Start::Crowded) {
     const lexicon::WordIndex& index = indexOf(words);
-    const game::Position position = benchPosition(index, empty);
+    const game::Position position = benchPosition(index, empty, start);
     analysis::Searcher searcher(index);
     analysis::Limits limits;
     limits.depth = depth;
@@ -91,9 +108,9 @@ void rankAll(benchmark::State& bench, const WordFolder& words, int empty, int de
     countTable(bench, searcher.statistics());
 }
 
-void exactBest(benchmark::State& bench, const WordFolder& words, int empty) {
+void exactBest(benchmark::State& bench, const WordFolder& words, int empty, Start start) {
     const lexicon::WordIndex& index = indexOf(words);
-    const game::Position position = benchPosition(index, empty);
+    const game::Position position = benchPosition(index, empty, start);
     analysis::Searcher searcher(index);
     analysis::Limits limits;
     limits.seconds = kExactSeconds;
@@ -158,9 +175,9 @@ private:
     game::PlayedWords played_;
 };
 
-void plainAll(benchmark::State& bench, const WordFolder& words, int empty) {
+void plainAll(benchmark::State& bench, const WordFolder& words, int empty, Start start) {
     const lexicon::WordIndex& index = indexOf(words);
-    const game::Position position = benchPosition(index, empty);
+    const game::Position position = benchPosition(index, empty, start);
     std::uint64_t nodes = 0;
     for (auto _ : bench) {
         PlainAlphaBeta plain(index, position);
@@ -177,21 +194,24 @@ void registerAnalysis() {
         benchmark::RegisterBenchmark(("analysis/depth2-every-move/crowded" + tail).c_str(),
                                      [&words](benchmark::State& b) { rankAll(b, words, 8, 2); })
             ->Unit(benchmark::kMillisecond);
-        for (int empty : {6, 7, 8})
-            benchmark::RegisterBenchmark(("analysis/exact-best/" + std::to_string(empty) + tail).c_str(),
-                                         [&words, empty](benchmark::State& b) { exactBest(b, words, empty); })
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-        for (int empty : {4, 5, 6, 7, 8})
-            benchmark::RegisterBenchmark(("analysis/exact-every-move/" + std::to_string(empty) + tail).c_str(),
-                                         [&words, empty](benchmark::State& b) { rankAll(b, words, empty, 0); })
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-        for (int empty : {4, 5})
-            benchmark::RegisterBenchmark(("analysis/plain-alpha-beta-every-move/" + std::to_string(empty) + tail).c_str(),
-                                         [&words, empty](benchmark::State& b) { plainAll(b, words, empty); })
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
+        for (Start start : {Start::Crowded, Start::Game}) {
+            const std::string from = nameOf(start) + "-";
+            for (int empty : {6, 7, 8})
+                benchmark::RegisterBenchmark(("analysis/exact-best/" + from + std::to_string(empty) + tail).c_str(),
+                                             [&words, empty, start](benchmark::State& b) { exactBest(b, words, empty, start); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1);
+            for (int empty : {4, 5, 6, 7, 8})
+                benchmark::RegisterBenchmark(("analysis/exact-every-move/" + from + std::to_string(empty) + tail).c_str(),
+                                             [&words, empty, start](benchmark::State& b) { rankAll(b, words, empty, 0, start); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1);
+            for (int empty : start == Start::Crowded ? std::vector{4, 5} : std::vector{4, 5, 6})
+                benchmark::RegisterBenchmark(("analysis/plain-alpha-beta-every-move/" + from + std::to_string(empty) + tail).c_str(),
+                                             [&words, empty, start](benchmark::State& b) { plainAll(b, words, empty, start); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1);
+        }
     }
 }
 
