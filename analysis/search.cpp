@@ -495,17 +495,22 @@ Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
     const int alphaBefore = alpha;
     Result result{-kInfinity, true};
     const game::Move* best = nullptr;
-    const bool lastEmpty = grid_.emptyCount() == 1;
+    // With two empty cells at most, the reply (or the lack of one) ends the game.
+    const bool replyEnds = grid_.emptyCount() <= 2;
     bool first = true;
     left_[static_cast<std::size_t>(ply)].clear();
     for (const game::Move& move : moves) {
-        // Two plies from the horizon a move is worth at most its length, the reply scoring
-        // nothing or more: one no longer than the best so far need not be played, unless
-        // every line so far has reached the end of the game and this one may too.
-        if (depth == 2 && ordering_ && move.length() <= alpha && (!result.complete || lastEmpty)) {
-            result.value = std::max(result.value, move.length());
-            result.complete = result.complete && lastEmpty;
-            continue;
+        // Two plies from the horizon a move is worth at most its length less the longest
+        // reply it leaves standing in another cell: one that cannot beat the best so far
+        // need not be played. Its value is then known only at this depth, unless the reply
+        // ends the game; while every line so far ends it, such moves are still played.
+        if (depth == 2 && ordering_ && (!result.complete || replyEnds)) {
+            const int most = move.length() - (move.length() <= alpha ? 0 : standingReply(moves, move));
+            if (most <= alpha) {
+                result.value = std::max(result.value, most);
+                result.complete = result.complete && replyEnds;
+                continue;
+            }
         }
         // The move's score shifts the window: value = length - reply. After the first move,
         // a narrow window only asks whether a move beats the best so far.
@@ -539,6 +544,18 @@ Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
     }
     store(depth, alphaBefore, beta, result, best);
     return result;
+}
+
+int Searcher::standingReply(const std::vector<game::Move>& moves, const game::Move& move) {
+    // The moves come longest first, but for the table's move put in front.
+    int longest = 0;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const game::Move& other = moves[i];
+        if (other.cell == move.cell || other.word == move.word) continue;
+        longest = std::max(longest, other.length());
+        if (i > 0) break;
+    }
+    return longest;
 }
 
 bool Searcher::leftBefore(int ply, int length) {

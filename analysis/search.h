@@ -136,6 +136,9 @@ private:
     // Whether a move of ply `ply` just played leaves a position an earlier move of the same
     // ply left with a word at least as long; else remembers it.
     bool leftBefore(int ply, int length);
+    // The longest of a position's moves (longest first) that the move leaves standing: in
+    // another cell, with another word; 0 if none.
+    static int standingReply(const std::vector<game::Move>& moves, const game::Move& move);
     void generate(int ply);
     // Puts a ply's moves in the order they are tried.
     void order(int ply, const Entry* entry);

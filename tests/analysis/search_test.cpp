@@ -141,7 +141,10 @@ TEST(Search, EveryValueMatchesThePlainMinimaxAtEachDepthAndExact) {
     const lexicon::WordIndex index = indexOf(kSmallWords);
     int compared = 0;
     for (int empty = 1; empty <= 5; ++empty) {
-        for (std::uint32_t seed = 1; seed <= (empty == 5 ? 2U : 4U); ++seed) {
+        // Five empty cells take long: two boards, and one where the best move's search cuts
+        // every move of a position three cells from the end by its first two plies.
+        const std::vector<std::uint32_t> seeds = empty == 5 ? std::vector<std::uint32_t>{1, 2, 5} : std::vector<std::uint32_t>{1, 2, 3, 4};
+        for (std::uint32_t seed : seeds) {
             const game::Position position = randomPosition(seed * 7919U + static_cast<std::uint32_t>(empty), empty);
             const std::vector<int> exact = plainValues(position, index, kToTheEnd);
             for (int depth : {1, 2, 3, kToTheEnd}) {
