@@ -241,6 +241,7 @@ void Searcher::clearTable() {
 }
 
 void Searcher::start(const game::Position& position, const Limits& limits) {
+    ++search_;
     grid_ = position.grid();
     afterPass_ = position.passes() > 0;
     key_ = 0;
@@ -286,8 +287,8 @@ Searcher::Played Searcher::play(const game::Move& move, int ply) {
     next.clear();
     played = game::PlayedWords{};
     grid_.set(move.cell, move.letter);
-    // The new letter may leave a played word no path to be read along.
-    // A word whose path keeps clear of the new letter can still be read along it.
+    // The new letter may leave a played word no path to be read along; one whose path keeps
+    // clear of it can still be read along that path.
     for (const LiveWord& word : live) {
         const std::uint32_t path = (word.path >> move.cell) & 1U ? readAgainPath(grid_, word.text) : word.path;
         if (path != 0) {
@@ -399,6 +400,8 @@ void Searcher::order(int ply, const Entry* entry) {
 // Two entries share a bucket: the first keeps the position searched deepest (one searched
 // to the end of every line counts as deepest), the second takes whatever comes, so that
 // the many shallow positions near the horizon never push out the few costly ones above.
+// An entry of an earlier search gives way to any: a player's searcher lives for a whole
+// game, and the positions of its early moves are mostly out of reach later.
 namespace {
 
 int worth(std::uint8_t depth, std::uint8_t flags) { return (flags & kComplete) ? 256 : depth; }
@@ -429,12 +432,14 @@ void Searcher::store(int depth, int alphaBefore, int beta, const Result& result,
     entry.bestCell = best ? best->cell : 0;
     entry.bestLetter = best ? best->letter : 0;
     entry.bestWord = best ? best->word : 0;
+    entry.search = search_;
 
     Entry* slot = find(key_);
     if (slot == nullptr) {
         Entry* bucket = &table_[static_cast<std::size_t>(key_ & (table_.size() / 2 - 1)) * 2];
         slot = &bucket[1];
-        if (!(bucket[0].flags & kUsed) || worth(entry.depth, flags) >= worth(bucket[0].depth, bucket[0].flags)) {
+        if (!(bucket[0].flags & kUsed) || bucket[0].search != search_ ||
+            worth(entry.depth, flags) >= worth(bucket[0].depth, bucket[0].flags)) {
             // The deeper entry moves to the second place rather than going at once.
             if (bucket[0].flags & kUsed) {
                 if (!(bucket[1].flags & kUsed)) ++stats_.tableUsed;

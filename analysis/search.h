@@ -110,6 +110,7 @@ private:
         std::uint8_t flags = 0;  // bound kind, complete, used
         std::uint8_t bestCell = 0;
         char bestLetter = 0;
+        std::uint8_t search = 0;  // the search that stored it, counted modulo 256
     };
     struct Result {
         int value = 0;
@@ -152,6 +153,7 @@ private:
     const lexicon::WordIndex& index_;
     WordsAfter after_;
     std::vector<Entry> table_;
+    std::uint8_t search_ = 0;  // the number of the search running, for the table's entries
     bool ordering_ = true;
     Statistics stats_;
 
