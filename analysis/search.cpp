@@ -598,16 +598,18 @@ Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
     forEachMoveThrough(grid_, last.cell, index_, playedAt_[at], longest);
     if (longest.found) return {longest.longest, lastEmpty};
     if (kept > 0 && kept > alpha) return {kept, lastEmpty};
-    if (kept > 0) return {alpha, false};
-    return noneAbove(alpha, ply);
+    // No move beats alpha: an upper bound, which holds at any depth when this move fills
+    // the last empty cell.
+    if (kept > 0) return {alpha, lastEmpty};
+    return noneAbove(alpha, ply, lastEmpty);
 }
 
-Searcher::Result Searcher::noneAbove(int alpha, int ply) {
+Searcher::Result Searcher::noneAbove(int alpha, int ply, bool lastEmpty) {
     // Whether the game ends here decides if the line is complete, so look for any move.
     if (alpha >= 2) {
         Longest any{after_, 1, 2, false, {}};
         game::forEachMove(grid_, index_, playedAt_[static_cast<std::size_t>(ply)], any);
-        if (any.found) return {alpha, false};
+        if (any.found) return {alpha, lastEmpty};
     }
     return {0, true};  // no move at all: the game ends here
 }

@@ -132,8 +132,9 @@ private:
     bool stopped();
     Result negamax(int depth, int alpha, int beta, int ply);
     Result longestMove(int alpha, int beta, int ply);
-    // The last ply's answer when no move beats alpha: none at all ends the game.
-    Result noneAbove(int alpha, int ply);
+    // The last ply's answer when no move beats alpha: none at all ends the game, and so
+    // does a move into the last empty cell.
+    Result noneAbove(int alpha, int ply, bool lastEmpty);
     // Whether a move of ply `ply` just played leaves a position an earlier move of the same
     // ply left with a word at least as long; else remembers it.
     bool leftBefore(int ply, int length);
