@@ -7,11 +7,15 @@
 //
 // For each empty cell, one move is reported per (word, place of the new letter in it): the
 // first path in reading order of its cells' (row, column) pairs. Played words are skipped.
+//
+// The look-ahead also asks for the moves through one letter alone: a walk that starts on
+// that letter, at the end of this file.
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "game/grid.h"
@@ -181,6 +185,154 @@ void forEachMoveAt(const Grid& grid, int cell, const lexicon::WordIndex& index, 
                    Visitor&& visit) {
     detail::Generator<std::remove_reference_t<Visitor>> generator(grid, index, played, visit);
     generator.runAt(cell);
+}
+
+// The moves whose path passes one cell that holds a letter: what a letter just put there
+// adds. The walk starts on that letter and reads back towards the word's first letter in
+// the index of reversed beginnings; wherever the letters read make a whole beginning it
+// turns round and reads on from the letter in the word index. The new letter goes into the
+// first empty cell met, on either side. No walk starts away from the cell, so none is
+// wasted on paths that never reach it.
+//
+// A move is reported once for each path that reads it: one game move may come more than
+// once, along other paths or with the letter at another place in the word.
+
+namespace detail {
+
+template <class Visitor>
+class ThroughWalk {
+public:
+    using Node = lexicon::WordIndex::Node;
+
+    ThroughWalk(const Grid& grid, int through, const lexicon::WordIndex& words, const lexicon::WordIndex& backwards,
+                const PlayedWords& played, Visitor& visit)
+        : grid_(grid), through_(through), words_(words), backwards_(backwards), played_(played), visit_(visit) {}
+
+    void run() {
+        const char c = grid_.at(through_);
+        if (!isLetter(c)) return;
+        const int letter = lexicon::letterNumber(c);
+        used_ = std::uint32_t{1} << through_;
+        before_[0] = static_cast<std::uint8_t>(through_);
+        beforeCount_ = 1;
+        // The letter may begin the word, or have letters before it.
+        if (auto node = words_.child(lexicon::WordIndex::kRoot, letter)) forwards(through_, *node);
+        if (auto node = backwards_.child(lexicon::WordIndex::kRoot, letter)) backwards(through_, *node);
+    }
+
+private:
+    char letterAt(int cell) const { return cell == move_.cell && placed_ ? move_.letter : grid_.at(cell); }
+
+    // The letters from the cell back to the start make node in the reversed index.
+    void backwards(int cell, Node node) {
+        if (backwards_.endsWord(node)) turn();
+        const Neighbours& n = neighboursOf(cell);
+        for (int k = 0; k < n.count; ++k) {
+            const int next = n.cells[static_cast<std::size_t>(k)];
+            if ((used_ >> next) & 1U) continue;
+            const char c = grid_.at(next);
+            if (isLetter(c)) {
+                if (auto child = backwards_.child(node, lexicon::letterNumber(c))) stepBack(next, *child);
+            } else if (isEmpty(c) && !placed_) {
+                place(next);
+                Node child = backwards_.firstChild(node);
+                for (std::uint32_t letters = backwards_.letters(node); letters != 0; letters &= letters - 1) {
+                    move_.letter = lexicon::letterByte(std::countr_zero(letters));
+                    stepBack(next, child++);
+                }
+                placed_ = false;
+            }
+        }
+    }
+    void stepBack(int cell, Node node) {
+        used_ |= std::uint32_t{1} << cell;
+        before_[static_cast<std::size_t>(beforeCount_++)] = static_cast<std::uint8_t>(cell);
+        backwards(cell, node);
+        --beforeCount_;
+        used_ &= ~(std::uint32_t{1} << cell);
+    }
+
+    // The cells read back so far, first letter last, make a beginning: read it forwards in
+    // the word index and go on from the start cell.
+    void turn() {
+        Node node = lexicon::WordIndex::kRoot;
+        for (int i = beforeCount_ - 1; i >= 0; --i)
+            node = *words_.child(node, lexicon::letterNumber(letterAt(before_[static_cast<std::size_t>(i)])));
+        forwards(through_, node);
+    }
+
+    // The path so far, ending on cell, makes node in the word index.
+    void forwards(int cell, Node node) {
+        if constexpr (requires { visit_.goesOn(beforeCount_ + afterCount_, node); })
+            if (!visit_.goesOn(beforeCount_ + afterCount_, node)) return;
+        if (placed_ && words_.endsWord(node) && !played_.contains(node)) record(node);
+        const Neighbours& n = neighboursOf(cell);
+        for (int k = 0; k < n.count; ++k) {
+            const int next = n.cells[static_cast<std::size_t>(k)];
+            if ((used_ >> next) & 1U) continue;
+            const char c = grid_.at(next);
+            if (isLetter(c)) {
+                if (auto child = words_.child(node, lexicon::letterNumber(c))) stepOn(next, *child);
+            } else if (isEmpty(c) && !placed_) {
+                place(next);
+                Node child = words_.firstChild(node);
+                for (std::uint32_t letters = words_.letters(node); letters != 0; letters &= letters - 1) {
+                    move_.letter = lexicon::letterByte(std::countr_zero(letters));
+                    stepOn(next, child++);
+                }
+                placed_ = false;
+            }
+        }
+    }
+    void stepOn(int cell, Node node) {
+        used_ |= std::uint32_t{1} << cell;
+        after_[static_cast<std::size_t>(afterCount_++)] = static_cast<std::uint8_t>(cell);
+        forwards(cell, node);
+        --afterCount_;
+        used_ &= ~(std::uint32_t{1} << cell);
+    }
+
+    void place(int cell) {
+        placed_ = true;
+        move_.cell = static_cast<std::uint8_t>(cell);
+    }
+
+    void record(Node node) {
+        move_.word = node;
+        move_.path = Path{};
+        for (int i = beforeCount_ - 1; i >= 0; --i) move_.path.push(before_[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < afterCount_; ++i) move_.path.push(after_[static_cast<std::size_t>(i)]);
+        visit_(static_cast<const Move&>(move_));
+    }
+
+    const Grid& grid_;
+    const int through_;
+    const lexicon::WordIndex& words_;
+    const lexicon::WordIndex& backwards_;
+    const PlayedWords& played_;
+    Visitor& visit_;
+    // The path: the cells read back from the start cell (it first), then those after it.
+    std::array<std::uint8_t, kCells> before_{};
+    std::array<std::uint8_t, kCells> after_{};
+    int beforeCount_ = 0;
+    int afterCount_ = 0;
+    std::uint32_t used_ = 0;
+    Move move_;
+    bool placed_ = false;
+};
+
+}  // namespace detail
+
+// Calls visit(const Move&) for every move whose path passes the letter in cell `through`,
+// as described above, found with the word index and its reversed beginnings
+// (lexicon/reversed_beginnings.h).
+// A visitor with a member goesOn(length, node) is asked before each step forwards whether
+// a path of that many letters, reaching that node of the word index, is worth going on with.
+template <class Visitor>
+void forEachMoveThroughLetter(const Grid& grid, int through, const lexicon::WordIndex& words,
+                              const lexicon::WordIndex& backwards, const PlayedWords& played, Visitor&& visit) {
+    detail::ThroughWalk<std::remove_reference_t<Visitor>> walk(grid, through, words, backwards, played, visit);
+    walk.run();
 }
 
 }  // namespace game

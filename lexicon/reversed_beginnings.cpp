@@ -1,0 +1,45 @@
+#include "lexicon/reversed_beginnings.h"
+
+#include <bit>
+#include <string>
+#include <vector>
+
+namespace lexicon {
+
+WordIndex reversedBeginnings(const WordIndex& words) {
+    // Each node below the root's children is one beginning: walk them all, depth first.
+    struct Frame {
+        WordIndex::Node node;
+        std::size_t depth;  // letters of the beginning, the node's own included
+    };
+    // A node's letter is its place among its parent's children.
+    std::vector<char> letterOf(words.nodeCount());
+    for (WordIndex::Node node = 0; node < words.nodeCount(); ++node) {
+        WordIndex::Node child = words.firstChild(node);
+        for (std::uint32_t letters = words.letters(node); letters != 0; letters &= letters - 1)
+            letterOf[child++] = letterByte(std::countr_zero(letters));
+    }
+    std::string lines;
+    std::string beginning;
+    std::vector<Frame> stack;
+    const auto pushChildren = [&](WordIndex::Node node, std::size_t depth) {
+        WordIndex::Node child = words.firstChild(node);
+        for (std::uint32_t letters = words.letters(node); letters != 0; letters &= letters - 1)
+            stack.push_back({child++, depth + 1});
+    };
+    pushChildren(WordIndex::kRoot, 0);
+    while (!stack.empty()) {
+        const Frame frame = stack.back();
+        stack.pop_back();
+        beginning.resize(frame.depth - 1);
+        beginning.push_back(letterOf[frame.node]);
+        if (frame.depth >= kShortestWord) {
+            lines.append(beginning.rbegin(), beginning.rend());
+            lines.push_back('\n');
+        }
+        pushChildren(frame.node, frame.depth);
+    }
+    return WordIndex::build(lines);
+}
+
+}  // namespace lexicon
