@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <chrono>
 #include <numeric>
 
 #include "analysis/live_words.h"
 #include "game/move_text.h"
 #include "game/rules.h"
+#include "lexicon/reversed_beginnings.h"
 
 namespace analysis {
 
@@ -63,116 +63,32 @@ RootMoves rootMoves(const std::vector<game::Move>& listed, bool ordering) {
     return roots;
 }
 
-// For each node of the index, what a word may still add after it: how many letters at
-// most and which, so that walks which cannot beat a bar or reach a cell are left out.
+// For each node of the index, how many letters a word may still add after it, so that walks
+// which cannot beat a bar are left out.
 Searcher::WordsAfter wordsAfter(const lexicon::WordIndex& index) {
-    Searcher::WordsAfter after{std::vector<std::uint8_t>(index.nodeCount(), 0),
-                               std::vector<std::uint32_t>(index.nodeCount(), 0)};
-    // Depth first, each node finished after its children.
-    struct Frame {
-        lexicon::WordIndex::Node node;
-        bool childrenDone;
-    };
-    std::vector<Frame> stack{{lexicon::WordIndex::kRoot, false}};
-    while (!stack.empty()) {
-        const Frame frame = stack.back();
-        stack.pop_back();
-        const std::uint32_t letters = index.letters(frame.node);
-        const int children = std::popcount(letters);
-        const lexicon::WordIndex::Node first = index.firstChild(frame.node);
-        if (!frame.childrenDone) {
-            stack.push_back({frame.node, true});
-            for (int k = 0; k < children; ++k) stack.push_back({first + static_cast<lexicon::WordIndex::Node>(k), false});
-            continue;
-        }
+    Searcher::WordsAfter after{std::vector<std::uint8_t>(index.nodeCount(), 0)};
+    // Children come after their parent: from the last node back, each has its children done.
+    for (std::size_t node = index.nodeCount(); node-- > 0;) {
+        const auto first = static_cast<std::size_t>(index.firstChild(static_cast<lexicon::WordIndex::Node>(node)));
+        const int children = lexicon::countBits(index.letters(static_cast<lexicon::WordIndex::Node>(node)));
         std::uint8_t most = 0;
-        std::uint32_t kinds = letters;
-        for (int k = 0; k < children; ++k) {
-            const std::size_t child = first + static_cast<std::size_t>(k);
-            most = std::max<std::uint8_t>(most, after.most[child] + 1);
-            kinds |= after.letters[child];
-        }
-        after.most[frame.node] = most;
-        after.letters[frame.node] = kinds;
+        for (std::size_t child = first; child < first + static_cast<std::size_t>(children); ++child)
+            most = std::max<std::uint8_t>(most, static_cast<std::uint8_t>(after.most[child] + 1));
+        after.most[node] = most;
     }
     return after;
 }
 
-constexpr std::array<std::array<std::uint8_t, game::kCells>, game::kCells> kSteps = [] {
-    std::array<std::array<std::uint8_t, game::kCells>, game::kCells> steps{};
-    for (int a = 0; a < game::kCells; ++a)
-        for (int b = 0; b < game::kCells; ++b) {
-            const game::Cell p = game::cellAt(a), q = game::cellAt(b);
-            steps[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
-                static_cast<std::uint8_t>((p.row > q.row ? p.row - q.row : q.row - p.row) + (p.col > q.col ? p.col - q.col : q.col - p.col));
-        }
-    return steps;
-}();
-
-// A cell that every path must go through, with its letter as a bit of the index's masks;
-// none when cell < 0.
-struct Target {
-    int cell = -1;
-    std::uint32_t letter = 0;
-};
-
-Target targetAt(const game::Grid& grid, int cell) {
-    return {cell, std::uint32_t{1} << lexicon::letterNumber(grid.at(cell))};
-}
-
-// Whether a path stepping onto cell, at node of the index, can still take in the target:
-// the word must go on for at least as many letters as the cell is steps away, one of them
-// the target's letter.
-bool reaches(const Searcher::WordsAfter& after, Target target, const game::Path& path, int cell,
-             lexicon::WordIndex::Node node) {
-    return target.cell < 0 || cell == target.cell || path.contains(target.cell) ||
-           (after.most[node] >= kSteps[static_cast<std::size_t>(cell)][static_cast<std::size_t>(target.cell)] &&
-            (after.letters[node] & target.letter) != 0);
-}
-
-// Whether a path through the empty cell can take in the other cell: a letter joined to it.
-bool joins(const game::Grid& grid, int empty, int other) {
-    return (game::detail::joinedLetters(grid, empty) >> other) & 1U;
-}
-
-// The generator in every empty cell whose paths can pass the given one; the visitor keeps
-// only the moves that do.
-template <class Visitor>
-void forEachMoveThrough(const game::Grid& grid, int through, const lexicon::WordIndex& index,
-                        const game::PlayedWords& played, Visitor& visit) {
-    for (int cell = 0; cell < game::kCells; ++cell)
-        if (game::isEmpty(grid.at(cell)) && joins(grid, cell, through))
-            game::forEachMoveAt(grid, cell, index, played, visit);
-}
-
-// The moves whose path goes through a cell, for the moves a new letter there adds.
-template <class Keep>
-struct Through {
-    const Searcher::WordsAfter& after;
-    Target through;
-    Keep keep;
-
-    bool goesOn(const game::Path& path, int cell, lexicon::WordIndex::Node node) const {
-        return reaches(after, through, path, cell, node);
-    }
-    void operator()(const game::Move& move) {
-        if (move.path.contains(through.cell)) keep(move);
-    }
-};
-
 // The two longest moves through a cell with different words, above a bar.
 struct TwoLongest {
     const Searcher::WordsAfter& after;
-    Target through;
     std::array<int, 2> length;
     std::array<std::uint32_t, 2> word;
 
-    bool goesOn(const game::Path& path, int cell, lexicon::WordIndex::Node node) const {
-        return path.size() + 1 + after.most[node] > length[1] && reaches(after, through, path, cell, node);
-    }
+    bool goesOn(int letters, lexicon::WordIndex::Node node) const { return letters + after.most[node] > length[1]; }
     void operator()(const game::Move& move) {
         const int len = move.length();
-        if (len <= length[1] || !move.path.contains(through.cell)) return;
+        if (len <= length[1]) return;
         if (move.word == word[0]) {
             length[0] = std::max(length[0], len);
         } else if (len > length[0]) {
@@ -195,26 +111,35 @@ struct Longest {
     int enough;   // a word this long settles the search
     bool found = false;
 
-    // Only the moves whose path goes through this cell, when there is one.
-    Target through;
-
-    bool goesOn(const game::Path& path, int cell, lexicon::WordIndex::Node node) const {
-        return longest < enough && path.size() + 1 + after.most[node] > longest &&
-               reaches(after, through, path, cell, node);
+    // Asked by the generator, and by the walks from a letter.
+    bool goesOn(const game::Path& path, int, lexicon::WordIndex::Node node) const {
+        return goesOn(path.size() + 1, node);
+    }
+    bool goesOn(int letters, lexicon::WordIndex::Node node) const {
+        return longest < enough && letters + after.most[node] > longest;
     }
     void operator()(const game::Move& move) {
-        if (move.length() <= longest || (through.cell >= 0 && !move.path.contains(through.cell))) return;
+        if (move.length() <= longest) return;
         longest = move.length();
         found = true;
     }
 };
+
+// The next depth of the deepening. The depth one short of the empty cells is left out: it
+// costs as much as the depth that reaches the end, and its values, with the other player
+// making the last move, order that search no better than the depth before it.
+int nextDepth(int depth, int empty, int limit) {
+    int next = depth + 1;
+    if (next == empty - 1 && next > 2) ++next;
+    return limit > 0 ? std::min(next, limit) : next;
+}
 
 }  // namespace
 
 bool sameGameMove(const game::Move& a, const game::Move& b) { return sameAs(a, b.cell, b.letter, b.word); }
 
 Searcher::Searcher(const lexicon::WordIndex& index, int tableBits)
-    : index_(index), after_(wordsAfter(index)) {
+    : index_(index), after_(wordsAfter(index)), backward_(lexicon::reversedBeginnings(index)) {
     if (tableBits > 0) table_.resize(std::size_t{1} << tableBits);
     stats_.tableSlots = table_.size();
     moves_.resize(kPlies);
@@ -362,15 +287,21 @@ Searcher::NewMoves Searcher::newMoves(int ply) {
         if (known.cell == last.cell && known.letter == letter) return known;
     std::vector<game::Move>& found = newMovesFound_[at - 1];
     const std::size_t begin = found.size();
-    auto keep = [&found, begin](const game::Move& move) {
-        for (std::size_t i = found.size(); i > begin && found[i - 1].cell == move.cell; --i)
-            if (sameGameMove(found[i - 1], move)) return;
-        found.push_back(move);
-    };
     // Found with the parent's played words: a word this ply's position adds is the one the
     // move made, which the caller leaves out; one it drops can no longer be read anyway.
-    Through<decltype(keep)> through{after_, targetAt(grid_, last.cell), keep};
-    forEachMoveThrough(grid_, last.cell, index_, playedAt_[at - 1], through);
+    // The walk meets them in no order: put them cell after cell, each game move once.
+    std::vector<game::Move>& through = throughScratch_;
+    through.clear();
+    game::forEachMoveThroughLetter(grid_, last.cell, index_, backward_, playedAt_[at - 1],
+                                   [&through](const game::Move& move) { through.push_back(move); });
+    std::stable_sort(through.begin(), through.end(),
+                     [](const game::Move& a, const game::Move& b) { return a.cell < b.cell; });
+    for (const game::Move& move : through) {
+        bool seen = false;
+        for (std::size_t i = found.size(); i > begin && found[i - 1].cell == move.cell && !seen; --i)
+            seen = sameGameMove(found[i - 1], move);
+        if (!seen) found.push_back(move);
+    }
     newMoves_[at - 1].push_back({last.cell, letter, begin, found.size()});
     return newMoves_[at - 1].back();
 }
@@ -593,9 +524,8 @@ Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
     // below that any move found will do; a window closing below 2 still needs one found,
     // to tell a move from none.
     const int bar = std::max({alpha, 1, kept});
-    Longest longest{after_, bar, std::max(beta, bar + 1), false, {}};
-    longest.through = targetAt(grid_, last.cell);
-    forEachMoveThrough(grid_, last.cell, index_, playedAt_[at], longest);
+    Longest longest{after_, bar, std::max(beta, bar + 1)};
+    game::forEachMoveThroughLetter(grid_, last.cell, index_, backward_, playedAt_[at], longest);
     if (longest.found) return {longest.longest, lastEmpty};
     if (kept > 0 && kept > alpha) return {kept, lastEmpty};
     // No move beats alpha: an upper bound, which holds at any depth when this move fills
@@ -607,7 +537,7 @@ Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
 Searcher::Result Searcher::noneAbove(int alpha, int ply, bool lastEmpty) {
     // Whether the game ends here decides if the line is complete, so look for any move.
     if (alpha >= 2) {
-        Longest any{after_, 1, 2, false, {}};
+        Longest any{after_, 1, 2};
         game::forEachMove(grid_, index_, playedAt_[static_cast<std::size_t>(ply)], any);
         if (any.found) return {alpha, lastEmpty};
     }
@@ -642,8 +572,8 @@ const Searcher::NewLongest& Searcher::newLongest(int ply) {
             second = move.length();
         }
     }
-    TwoLongest two{after_, targetAt(grid_, last.cell), {second, second}, {game::kNoWord, game::kNoWord}};
-    forEachMoveThrough(grid_, last.cell, index_, playedAt_[at - 1], two);
+    TwoLongest two{after_, {second, second}, {game::kNoWord, game::kNoWord}};
+    game::forEachMoveThroughLetter(grid_, last.cell, index_, backward_, playedAt_[at - 1], two);
     NewLongest entry{last.cell, letter, {0, 0}, {two.word[0], two.word[1]}};
     for (int k = 0; k < 2; ++k) entry.length[k] = two.word[k] == game::kNoWord ? 0 : two.length[k];
     known.push_back(entry);
@@ -662,7 +592,7 @@ Ranking Searcher::rank(const game::Position& position, const Limits& limits) {
     std::vector<std::size_t> order = roots.order;
 
     std::vector<int> values(roots.unique.size());
-    for (int depth = 1;; ++depth) {
+    for (int depth = 1;; depth = nextDepth(depth, position.grid().emptyCount(), limits.depth)) {
         // Depth 1 needs no look-ahead and is never stopped.
         if (depth > 1 && stopped()) break;
         bool complete = true;
@@ -707,7 +637,7 @@ BestMove Searcher::best(const game::Position& position, const Limits& limits) {
     const RootMoves roots = rootMoves(listed, ordering_);
     std::vector<std::size_t> order = roots.order;
 
-    for (int depth = 1;; ++depth) {
+    for (int depth = 1;; depth = nextDepth(depth, position.grid().emptyCount(), limits.depth)) {
         if (depth > 1 && stopped()) break;
         bool complete = true;
         int alpha = -kInfinity;

@@ -95,10 +95,9 @@ public:
     void resetStatistics();
     void clearTable();
 
-    // Per node of the index: the most letters a word adds after it, and which letters.
+    // Per node of the index: the most letters a word adds after it.
     struct WordsAfter {
         std::vector<std::uint8_t> most;
-        std::vector<std::uint32_t> letters;
     };
 
 private:
@@ -153,6 +152,8 @@ private:
 
     const lexicon::WordIndex& index_;
     WordsAfter after_;
+    lexicon::WordIndex backward_;  // the words' beginnings reversed, for walks from a letter
+    std::vector<game::Move> throughScratch_;
     std::vector<Entry> table_;
     std::uint8_t search_ = 0;  // the number of the search running, for the table's entries
     bool ordering_ = true;

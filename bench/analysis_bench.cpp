@@ -188,9 +188,22 @@ void plainAll(benchmark::State& bench, const WordFolder& words, int empty, Start
     bench.counters["nodes"] = static_cast<double>(nodes);
 }
 
+// What a searcher costs before it searches: the table, and the words' reversed beginnings
+// that the walks from a letter read.
+void searcherSetUp(benchmark::State& bench, const WordFolder& words) {
+    const lexicon::WordIndex& index = indexOf(words);
+    for (auto _ : bench) {
+        analysis::Searcher searcher(index);
+        benchmark::DoNotOptimize(&searcher);
+    }
+}
+
 void registerAnalysis() {
     for (const WordFolder& words : benchWordFolders()) {
         const std::string tail = "/" + words.name;
+        benchmark::RegisterBenchmark(("analysis/searcher-set-up" + tail).c_str(),
+                                     [&words](benchmark::State& b) { searcherSetUp(b, words); })
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("analysis/depth2-every-move/crowded" + tail).c_str(),
                                      [&words](benchmark::State& b) { rankAll(b, words, 8, 2); })
             ->Unit(benchmark::kMillisecond);
