@@ -226,23 +226,7 @@ private:
     // The letters from the cell back to the start make node in the reversed index.
     void backwards(int cell, Node node) {
         if (backwards_.endsWord(node)) turn();
-        const Neighbours& n = neighboursOf(cell);
-        for (int k = 0; k < n.count; ++k) {
-            const int next = n.cells[static_cast<std::size_t>(k)];
-            if ((used_ >> next) & 1U) continue;
-            const char c = grid_.at(next);
-            if (isLetter(c)) {
-                if (auto child = backwards_.child(node, lexicon::letterNumber(c))) stepBack(next, *child);
-            } else if (isEmpty(c) && !placed_) {
-                place(next);
-                Node child = backwards_.firstChild(node);
-                for (std::uint32_t letters = backwards_.letters(node); letters != 0; letters &= letters - 1) {
-                    move_.letter = lexicon::letterByte(std::countr_zero(letters));
-                    stepBack(next, child++);
-                }
-                placed_ = false;
-            }
-        }
+        stepAround(cell, node, backwards_, [this](int next, Node child) { stepBack(next, child); });
     }
     void stepBack(int cell, Node node) {
         used_ |= std::uint32_t{1} << cell;
@@ -266,19 +250,27 @@ private:
         if constexpr (requires { visit_.goesOn(beforeCount_ + afterCount_, node); })
             if (!visit_.goesOn(beforeCount_ + afterCount_, node)) return;
         if (placed_ && words_.endsWord(node) && !played_.contains(node)) record(node);
+        stepAround(cell, node, words_, [this](int next, Node child) { stepOn(next, child); });
+    }
+
+    // Each free neighbour of cell that the index lets the word go on into: a letter that
+    // follows node, or, while the new letter is still to come, an empty cell with each such
+    // letter in it.
+    template <class Step>
+    void stepAround(int cell, Node node, const lexicon::WordIndex& index, Step step) {
         const Neighbours& n = neighboursOf(cell);
         for (int k = 0; k < n.count; ++k) {
             const int next = n.cells[static_cast<std::size_t>(k)];
             if ((used_ >> next) & 1U) continue;
             const char c = grid_.at(next);
             if (isLetter(c)) {
-                if (auto child = words_.child(node, lexicon::letterNumber(c))) stepOn(next, *child);
+                if (auto child = index.child(node, lexicon::letterNumber(c))) step(next, *child);
             } else if (isEmpty(c) && !placed_) {
                 place(next);
-                Node child = words_.firstChild(node);
-                for (std::uint32_t letters = words_.letters(node); letters != 0; letters &= letters - 1) {
+                Node child = index.firstChild(node);
+                for (std::uint32_t letters = index.letters(node); letters != 0; letters &= letters - 1) {
                     move_.letter = lexicon::letterByte(std::countr_zero(letters));
-                    stepOn(next, child++);
+                    step(next, child++);
                 }
                 placed_ = false;
             }
