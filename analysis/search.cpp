@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <numeric>
+#include <type_traits>
 
 #include "analysis/live_words.h"
 #include "game/move_text.h"
@@ -125,6 +126,36 @@ struct Longest {
     }
 };
 
+// The generator in every empty cell, keeping the moves whose path passes the letter: the
+// walks from the letter for a list too large to index its beginnings backwards. A move whose
+// first path misses the letter is left out; the parent's moves have it.
+template <class Visitor>
+struct Passing {
+    Visitor& visit;
+    int through;
+
+    bool goesOn(const game::Path& path, int, lexicon::WordIndex::Node node) const {
+        if constexpr (requires { visit.goesOn(path.size() + 1, node); }) return visit.goesOn(path.size() + 1, node);
+        return true;
+    }
+    void operator()(const game::Move& move) {
+        if (move.path.contains(through)) visit(move);
+    }
+};
+
+template <class Visitor>
+void forEachMoveThrough(const game::Grid& grid, int through, const lexicon::WordIndex& index,
+                        const std::optional<lexicon::WordIndex>& backward, const game::PlayedWords& played,
+                        Visitor&& visit) {
+    if (backward) {
+        game::forEachMoveThroughLetter(grid, through, index, *backward, played, visit);
+        return;
+    }
+    Passing<std::remove_reference_t<Visitor>> passing{visit, through};
+    for (int cell = 0; cell < game::kCells; ++cell)
+        if (game::isEmpty(grid.at(cell))) game::forEachMoveAt(grid, cell, index, played, passing);
+}
+
 // The next depth of the deepening. The depth one short of the empty cells is left out: it
 // costs as much as the depth that reaches the end, and its values, with the other player
 // making the last move, order that search no better than the depth before it.
@@ -138,8 +169,8 @@ int nextDepth(int depth, int empty, int limit) {
 
 bool sameGameMove(const game::Move& a, const game::Move& b) { return sameAs(a, b.cell, b.letter, b.word); }
 
-Searcher::Searcher(const lexicon::WordIndex& index, int tableBits)
-    : index_(index), after_(wordsAfter(index)), backward_(lexicon::reversedBeginnings(index)) {
+Searcher::Searcher(const lexicon::WordIndex& index, int tableBits, std::size_t largestBeginnings)
+    : index_(index), after_(wordsAfter(index)), backward_(lexicon::reversedBeginnings(index, largestBeginnings)) {
     if (tableBits > 0) table_.resize(std::size_t{1} << tableBits);
     stats_.tableSlots = table_.size();
     moves_.resize(kPlies);
@@ -292,8 +323,8 @@ Searcher::NewMoves Searcher::newMoves(int ply) {
     // The walk meets them in no order: put them cell after cell, each game move once.
     std::vector<game::Move>& through = throughScratch_;
     through.clear();
-    game::forEachMoveThroughLetter(grid_, last.cell, index_, backward_, playedAt_[at - 1],
-                                   [&through](const game::Move& move) { through.push_back(move); });
+    forEachMoveThrough(grid_, last.cell, index_, backward_, playedAt_[at - 1],
+                       [&through](const game::Move& move) { through.push_back(move); });
     std::stable_sort(through.begin(), through.end(),
                      [](const game::Move& a, const game::Move& b) { return a.cell < b.cell; });
     for (const game::Move& move : through) {
@@ -525,7 +556,7 @@ Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
     // to tell a move from none.
     const int bar = std::max({alpha, 1, kept});
     Longest longest{after_, bar, std::max(beta, bar + 1)};
-    game::forEachMoveThroughLetter(grid_, last.cell, index_, backward_, playedAt_[at], longest);
+    forEachMoveThrough(grid_, last.cell, index_, backward_, playedAt_[at], longest);
     if (longest.found) return {longest.longest, lastEmpty};
     if (kept > 0 && kept > alpha) return {kept, lastEmpty};
     // No move beats alpha: an upper bound, which holds at any depth when this move fills
@@ -573,7 +604,7 @@ const Searcher::NewLongest& Searcher::newLongest(int ply) {
         }
     }
     TwoLongest two{after_, {second, second}, {game::kNoWord, game::kNoWord}};
-    game::forEachMoveThroughLetter(grid_, last.cell, index_, backward_, playedAt_[at - 1], two);
+    forEachMoveThrough(grid_, last.cell, index_, backward_, playedAt_[at - 1], two);
     NewLongest entry{last.cell, letter, {0, 0}, {two.word[0], two.word[1]}};
     for (int k = 0; k < 2; ++k) entry.length[k] = two.word[k] == game::kNoWord ? 0 : two.length[k];
     known.push_back(entry);

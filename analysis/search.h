@@ -79,8 +79,11 @@ struct Statistics {
 
 class Searcher {
 public:
-    // The table holds 2^tableBits positions; 0 searches without a table.
-    explicit Searcher(const lexicon::WordIndex& index, int tableBits = 20);
+    // The table holds 2^tableBits positions; 0 searches without a table. The moves a new
+    // letter adds are found from the words' beginnings read backwards, unless their text
+    // would pass largestBeginnings bytes; the generator in every empty cell finds them then.
+    explicit Searcher(const lexicon::WordIndex& index, int tableBits = 20,
+                      std::size_t largestBeginnings = lexicon::WordIndex::kLargestText);
 
     Ranking rank(const game::Position& position, const Limits& limits);
     BestMove best(const game::Position& position, const Limits& limits);
@@ -152,7 +155,7 @@ private:
 
     const lexicon::WordIndex& index_;
     WordsAfter after_;
-    lexicon::WordIndex backward_;  // the words' beginnings reversed, for walks from a letter
+    std::optional<lexicon::WordIndex> backward_;  // the words' beginnings reversed, for walks from a letter
     std::vector<game::Move> throughScratch_;
     std::vector<Entry> table_;
     std::uint8_t search_ = 0;  // the number of the search running, for the table's entries

@@ -6,7 +6,7 @@
 
 namespace lexicon {
 
-WordIndex reversedBeginnings(const WordIndex& words) {
+std::optional<WordIndex> reversedBeginnings(const WordIndex& words, std::size_t largestText) {
     // Each node below the root's children is one beginning: walk them all, depth first.
     struct Frame {
         WordIndex::Node node;
@@ -36,10 +36,11 @@ WordIndex reversedBeginnings(const WordIndex& words) {
         if (frame.depth >= kShortestWord) {
             lines.append(beginning.rbegin(), beginning.rend());
             lines.push_back('\n');
+            if (lines.size() > largestText) return std::nullopt;
         }
         pushChildren(frame.node, frame.depth);
     }
-    return WordIndex::build(lines);
+    return WordIndex::build(lines, largestText);
 }
 
 }  // namespace lexicon

@@ -155,9 +155,11 @@ TEST(Search, EveryValueMatchesThePlainMinimaxAtEachDepthAndExact) {
                 limits.depth = depth == kToTheEnd ? 0 : depth;
                 const bool linesEnd = depth == kToTheEnd || plainEnds(position, index, depth);
                 // With and without the table, and with and without the move ordering; a
-                // table of two buckets has its entries pushed out all the time.
-                for (int variant = 0; variant < 4; ++variant) {
-                    analysis::Searcher searcher(index, variant == 1 ? 0 : variant == 3 ? 2 : 12);
+                // table of two buckets has its entries pushed out all the time; and without the
+                // words' reversed beginnings, as for a list too large for them.
+                for (int variant = 0; variant < 5; ++variant) {
+                    analysis::Searcher searcher(index, variant == 1 ? 0 : variant == 3 ? 2 : 12,
+                                                variant == 4 ? 0 : lexicon::WordIndex::kLargestText);
                     searcher.setOrdering(variant != 2);
                     const analysis::Ranking ranking = searcher.rank(position, limits);
                     EXPECT_EQ(valuesInListOrder(position, index, ranking), expected) << "variant " << variant;

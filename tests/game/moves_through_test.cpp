@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -101,7 +102,7 @@ game::Grid randomGrid(std::uint32_t seed, int empty) {
 
 TEST(MovesThroughALetter, FindTheGameMovesOfEveryPathThroughIt) {
     const lexicon::WordIndex index = indexOf(kWords);
-    const lexicon::WordIndex backwards = lexicon::reversedBeginnings(index);
+    const lexicon::WordIndex backwards = *lexicon::reversedBeginnings(index);
     const std::set<std::string> words(kWords.begin(), kWords.end());
     struct Case {
         std::uint32_t seed;
@@ -133,14 +134,19 @@ TEST(MovesThroughALetter, FindTheGameMovesOfEveryPathThroughIt) {
 }
 
 TEST(MovesThroughALetter, ReversedBeginningsHoldEveryBeginningBackwards) {
-    const lexicon::WordIndex backwards = lexicon::reversedBeginnings(indexOf(winWords({"КОТ", "КОТЫ", "ТОК"})));
+    const lexicon::WordIndex index = indexOf(winWords({"КОТ", "КОТЫ", "ТОК"}));
+    const std::optional<lexicon::WordIndex> backwards = lexicon::reversedBeginnings(index);
+    ASSERT_TRUE(backwards);
     struct Case {
         const char* text;
         bool held;
     };
     const Case cases[] = {{"ОК", true}, {"ТОК", true}, {"ЫТОК", true}, {"ОТ", true}, {"КОТ", true},
                           {"К", false}, {"ТО", false}, {"КОТЫ", false}, {"ЫТО", false}};
-    for (const Case& c : cases) EXPECT_EQ(backwards.contains(win(c.text)), c.held) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(backwards->contains(win(c.text)), c.held) << c.text;
+    // Their text, "ОК", "ТОК", "ЫТОК", "ОТ", "КОТ" with a line feed each, is 19 bytes.
+    EXPECT_TRUE(lexicon::reversedBeginnings(index, 19));
+    EXPECT_FALSE(lexicon::reversedBeginnings(index, 18));
 }
 
 }  // namespace
