@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -40,15 +39,9 @@ bool readable(const game::Grid& grid, const std::string& word) {
 
 TEST(LiveWords, AWordIsLiveExactlyWhenAPathWithAnEmptyCellCanReadIt) {
     const std::vector<std::string> words = winWords({"КОТ", "ТОК", "КОКОТ", "ТОКТОК", "ОКО", "КТОТО"});
-    const std::string letters = win("КОТ");
     int live = 0, dead = 0;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-        std::mt19937 random(seed);
-        game::Grid grid;
-        for (int i = 0; i < game::kCells; ++i) grid.set(i, letters[random() % letters.size()]);
-        const int empty = static_cast<int>(seed % 5);
-        for (int i = 0; i < empty; ++i) grid.set(static_cast<int>(random() % game::kCells), ' ');
-        for (int i = 0; i < 3; ++i) grid.set(static_cast<int>(random() % game::kCells), '+');
+        const game::Grid grid = randomGrid(seed, static_cast<int>(seed % 5), 3);
         for (const std::string& word : words) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", " + cp1251::toUtf8(word));
             const std::uint32_t path = analysis::readAgainPath(grid, word);

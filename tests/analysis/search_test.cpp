@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -82,20 +81,9 @@ const std::vector<std::string> kSmallWords = winWords({"КО", "ОК", "КОТ",
 // A random grid of К, О and Т with the given number of empty cells, and a few of its
 // cells blocked so that the moves stay few enough for the plain minimax.
 game::Position randomPosition(std::uint32_t seed, int empty) {
-    std::mt19937 random(seed);
-    const std::string letters = win("КОТ");
-    game::Grid grid;
-    for (int i = 0; i < game::kCells; ++i) grid.set(i, letters[random() % letters.size()]);
-    for (int i = 0; i < 9; ++i) grid.set(static_cast<int>(random() % game::kCells), '+');
-    for (int placed = 0; placed < empty;) {
-        const int cell = static_cast<int>(random() % game::kCells);
-        if (game::isEmpty(grid.at(cell))) continue;
-        grid.set(cell, ' ');
-        ++placed;
-    }
     std::vector<std::string> played;
     if (seed % 2 == 0) played.push_back(win("КОТ"));
-    return game::Position(grid, played);
+    return game::Position(randomGrid(seed, empty, 9), played);
 }
 
 // The trap: ТОК scores 3 and leaves ТОКИ, 4, to the opponent; ОН scores 2 and ends it.

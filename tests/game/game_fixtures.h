@@ -1,6 +1,8 @@
 #pragma once
 // Grids, word lists and readable moves for the move search tests.
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,23 @@ inline std::vector<std::string> winWords(const std::vector<std::string_view>& ut
     std::vector<std::string> words;
     for (auto w : utf8) words.push_back(win(w));
     return words;
+}
+
+// A random grid of К, О and Т with a few cells blocked (`blocked` draws, which may meet) and
+// then `empty` cells emptied, the same grid for the same seed.
+inline game::Grid randomGrid(std::uint32_t seed, int empty, int blocked) {
+    std::mt19937 random(seed);
+    const std::string letters = win("КОТ");
+    game::Grid grid;
+    for (int i = 0; i < game::kCells; ++i) grid.set(i, letters[random() % letters.size()]);
+    for (int i = 0; i < blocked; ++i) grid.set(static_cast<int>(random() % game::kCells), '+');
+    for (int placed = 0; placed < empty;) {
+        const int cell = static_cast<int>(random() % game::kCells);
+        if (game::isEmpty(grid.at(cell))) continue;
+        grid.set(cell, ' ');
+        ++placed;
+    }
+    return grid;
 }
 
 // Each move of the grid as its text line, in UTF-8.

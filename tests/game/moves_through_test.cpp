@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 #include <string>
 #include <optional>
@@ -85,21 +84,6 @@ private:
     std::set<GameMove> found_;
 };
 
-game::Grid randomGrid(std::uint32_t seed, int empty) {
-    std::mt19937 random(seed);
-    const std::string letters = win("КОТ");
-    game::Grid grid;
-    for (int i = 0; i < game::kCells; ++i) grid.set(i, letters[random() % letters.size()]);
-    for (int i = 0; i < 4; ++i) grid.set(static_cast<int>(random() % game::kCells), '+');
-    for (int placed = 0; placed < empty;) {
-        const int cell = static_cast<int>(random() % game::kCells);
-        if (game::isEmpty(grid.at(cell))) continue;
-        grid.set(cell, ' ');
-        ++placed;
-    }
-    return grid;
-}
-
 TEST(MovesThroughALetter, FindTheGameMovesOfEveryPathThroughIt) {
     const lexicon::WordIndex index = indexOf(kWords);
     const lexicon::WordIndex backwards = *lexicon::reversedBeginnings(index);
@@ -113,7 +97,7 @@ TEST(MovesThroughALetter, FindTheGameMovesOfEveryPathThroughIt) {
         {1, 1, {}}, {2, 2, {}}, {3, 3, {}}, {4, 5, {}}, {5, 2, winWords({"КОТ", "ОКО"})}, {6, 8, winWords({"ТОКТОК"})},
     };
     for (const Case& c : cases) {
-        const game::Grid grid = randomGrid(c.seed, c.empty);
+        const game::Grid grid = randomGrid(c.seed, c.empty, 4);
         game::PlayedWords played;
         for (const std::string& word : c.played) played.add(game::wordNumber(index, word));
         const std::set<std::string> playedSet(c.played.begin(), c.played.end());
