@@ -139,11 +139,10 @@ private:
     // Tries every letter that continues a word in the empty cell.
     void placeLetter(int cell, Node node) {
         placedAt_ = move_.path.size();
-        Node child = index_.firstChild(node);
-        for (std::uint32_t letters = index_.letters(node); letters != 0; letters &= letters - 1) {
-            move_.letter = lexicon::letterByte(std::countr_zero(letters));
-            walk(cell, child++);
-        }
+        index_.forEachChild(node, [&](char letter, Node child) {
+            move_.letter = letter;
+            walk(cell, child);
+        });
         placedAt_ = -1;
     }
 
@@ -267,11 +266,10 @@ private:
                 if (auto child = index.child(node, lexicon::letterNumber(c))) step(next, *child);
             } else if (isEmpty(c) && !placed_) {
                 place(next);
-                Node child = index.firstChild(node);
-                for (std::uint32_t letters = index.letters(node); letters != 0; letters &= letters - 1) {
-                    move_.letter = lexicon::letterByte(std::countr_zero(letters));
-                    step(next, child++);
-                }
+                index.forEachChild(node, [&](char letter, Node child) {
+                    move_.letter = letter;
+                    step(next, child);
+                });
                 placed_ = false;
             }
         }

@@ -1,7 +1,6 @@
 #include "lexicon/lexicon.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "platform/run_time_error.h"
 
@@ -93,12 +92,11 @@ void collect(const WordIndex& index, WordIndex::Node node, std::string& word, st
         if (index.endsWord(node)) out.push_back(word);
         return;
     }
-    WordIndex::Node child = index.firstChild(node);
-    for (std::uint32_t letters = index.letters(node); letters != 0; letters &= letters - 1) {
-        word.push_back(letterByte(std::countr_zero(letters)));
-        collect(index, child++, word, length, out);
+    index.forEachChild(node, [&](char letter, WordIndex::Node child) {
+        word.push_back(letter);
+        collect(index, child, word, length, out);
         word.pop_back();
-    }
+    });
 }
 
 }  // namespace

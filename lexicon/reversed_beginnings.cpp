@@ -1,6 +1,5 @@
 #include "lexicon/reversed_beginnings.h"
 
-#include <bit>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,13 @@ std::optional<WordIndex> reversedBeginnings(const WordIndex& words, std::size_t 
     };
     // A node's letter is its place among its parent's children.
     std::vector<char> letterOf(words.nodeCount());
-    for (WordIndex::Node node = 0; node < words.nodeCount(); ++node) {
-        WordIndex::Node child = words.firstChild(node);
-        for (std::uint32_t letters = words.letters(node); letters != 0; letters &= letters - 1)
-            letterOf[child++] = letterByte(std::countr_zero(letters));
-    }
+    for (WordIndex::Node node = 0; node < words.nodeCount(); ++node)
+        words.forEachChild(node, [&](char letter, WordIndex::Node child) { letterOf[child] = letter; });
     std::string lines;
     std::string beginning;
     std::vector<Frame> stack;
     const auto pushChildren = [&](WordIndex::Node node, std::size_t depth) {
-        WordIndex::Node child = words.firstChild(node);
-        for (std::uint32_t letters = words.letters(node); letters != 0; letters &= letters - 1)
-            stack.push_back({child++, depth + 1});
+        words.forEachChild(node, [&](char, WordIndex::Node child) { stack.push_back({child, depth + 1}); });
     };
     pushChildren(WordIndex::kRoot, 0);
     while (!stack.empty()) {

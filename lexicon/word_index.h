@@ -4,6 +4,7 @@
 // its first child; its children lie side by side in letter order, so a child is found
 // by counting the mask's bits below its letter.
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -26,6 +27,10 @@ constexpr int countBits(std::uint32_t bits) {
     bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
     return static_cast<int>((bits * 0x01010101u) >> 24);
 }
+
+// The trie's number of a Windows-1251 letter А to Я, and back.
+constexpr int letterNumber(char c) { return static_cast<unsigned char>(c) - cp1251::kUpperA; }
+constexpr char letterByte(int number) { return static_cast<char>(cp1251::kUpperA + number); }
 
 class WordIndex {
 public:
@@ -55,6 +60,13 @@ public:
     // The letters that follow node, one bit each, and the number of the first child.
     std::uint32_t letters(Node node) const { return nodes_[node].letters; }
     Node firstChild(Node node) const { return nodes_[node].firstChild(); }
+    // Calls visit(letter, child) for each letter byte that follows node, in letter order.
+    template <class Visit>
+    void forEachChild(Node node, Visit&& visit) const {
+        Node child = firstChild(node);
+        for (std::uint32_t letters = nodes_[node].letters; letters != 0; letters &= letters - 1)
+            visit(letterByte(std::countr_zero(letters)), child++);
+    }
     // True when the letters from the root to node spell a word.
     bool endsWord(Node node) const { return (nodes_[node].childAndEnd & kEndsWord) != 0; }
 
@@ -77,9 +89,5 @@ private:
     std::vector<Entry> nodes_;
     std::size_t wordCount_ = 0;
 };
-
-// The trie's number of a Windows-1251 letter А to Я, and back.
-constexpr int letterNumber(char c) { return static_cast<unsigned char>(c) - cp1251::kUpperA; }
-constexpr char letterByte(int number) { return static_cast<char>(cp1251::kUpperA + number); }
 
 }  // namespace lexicon
