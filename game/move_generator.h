@@ -220,19 +220,15 @@ public:
     }
 
 private:
+    static constexpr bool kBack = true;  // reading back towards the word's first letter
+    static constexpr bool kOn = false;   // reading on from the start cell
+
     char letterAt(int cell) const { return cell == move_.cell && placed_ ? move_.letter : grid_.at(cell); }
 
     // The letters from the cell back to the start make node in the reversed index.
     void backwards(int cell, Node node) {
         if (backwards_.endsWord(node)) turn();
-        stepAround(cell, node, backwards_, [this](int next, Node child) { stepBack(next, child); });
-    }
-    void stepBack(int cell, Node node) {
-        used_ |= std::uint32_t{1} << cell;
-        before_[static_cast<std::size_t>(beforeCount_++)] = static_cast<std::uint8_t>(cell);
-        backwards(cell, node);
-        --beforeCount_;
-        used_ &= ~(std::uint32_t{1} << cell);
+        stepAround<kBack>(cell, node);
     }
 
     // The cells read back so far, first letter last, make a beginning: read it forwards in
@@ -249,14 +245,16 @@ private:
         if constexpr (requires { visit_.goesOn(beforeCount_ + afterCount_, node); })
             if (!visit_.goesOn(beforeCount_ + afterCount_, node)) return;
         if (placed_ && words_.endsWord(node) && !played_.contains(node)) record(node);
-        stepAround(cell, node, words_, [this](int next, Node child) { stepOn(next, child); });
+        stepAround<kOn>(cell, node);
     }
 
-    // Each free neighbour of cell that the index lets the word go on into: a letter that
-    // follows node, or, while the new letter is still to come, an empty cell with each such
-    // letter in it.
-    template <class Step>
-    void stepAround(int cell, Node node, const lexicon::WordIndex& index, Step step) {
+    // Each free neighbour of cell that the index of its side lets the word go on into: a
+    // letter that follows node, or, while the new letter is still to come, an empty cell with
+    // each such letter in it. The side is fixed at compile time: this is the walk's inner loop.
+    template <bool back>
+    void stepAround(int cell, Node node) {
+        const lexicon::WordIndex& index = back ? backwards_ : words_;
+        const auto step = [this](int next, Node child) { stepInto<back>(next, child); };
         const Neighbours& n = neighboursOf(cell);
         for (int k = 0; k < n.count; ++k) {
             const int next = n.cells[static_cast<std::size_t>(k)];
@@ -274,11 +272,19 @@ private:
             }
         }
     }
-    void stepOn(int cell, Node node) {
+
+    // Puts cell on the path, on its side of the start cell, and goes on from it.
+    template <bool back>
+    void stepInto(int cell, Node node) {
+        auto& cells = back ? before_ : after_;
+        int& count = back ? beforeCount_ : afterCount_;
         used_ |= std::uint32_t{1} << cell;
-        after_[static_cast<std::size_t>(afterCount_++)] = static_cast<std::uint8_t>(cell);
-        forwards(cell, node);
-        --afterCount_;
+        cells[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(cell);
+        if constexpr (back)
+            backwards(cell, node);
+        else
+            forwards(cell, node);
+        --count;
         used_ &= ~(std::uint32_t{1} << cell);
     }
 
