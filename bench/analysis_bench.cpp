@@ -18,10 +18,12 @@
 #include "dictionary/word_files.h"
 #include "game/move_generator.h"
 #include "game/rules.h"
+#include "game/new_game.h"
 #include "platform/cp1251.h"
 #include "state/board.h"
 #include "state/state.h"
 #include "ui/form.h"
+#include "play/form_grid.h"
 #include "ui/headless_form.h"
 
 namespace {

@@ -16,12 +16,14 @@
 #include "dictionary/word_files.h"
 #include "game/move_search.h"
 #include "game/rules.h"
+#include "game/new_game.h"
 #include "lexicon/lexicon.h"
 #include "platform/cp1251.h"
 #include "lexicon/word_index.h"
 #include "ui/form.h"
+#include "play/form_grid.h"
 #include "ui/headless_form.h"
-#include "ui/move_finder.h"
+#include "play/move_finder.h"
 
 namespace {
 

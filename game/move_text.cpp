@@ -1,8 +1,7 @@
 #include "game/move_text.h"
 
-#include <charconv>
-
 #include "platform/cp1251.h"
+#include "platform/text_fields.h"
 
 namespace game {
 
@@ -39,28 +38,21 @@ std::string moveLine(const Grid& before, const Move& move) {
 }
 
 std::optional<Cell> parseCell(std::string_view text) {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    auto number = [](std::string_view digits) -> std::optional<int> {
-        int value = 0;
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (ec != std::errc() || end != digits.data() + digits.size() || value < 1 || value > kSide) return std::nullopt;
-        return value;
-    };
-    auto row = number(text.substr(0, comma)), col = number(text.substr(comma + 1));
+    const auto parts = splitFields(text, ',');
+    if (parts.size() != 2) return std::nullopt;
+    auto row = parseWhole(parts[0], 1, kSide), col = parseWhole(parts[1], 1, kSide);
     if (!row || !col) return std::nullopt;
     return Cell{*row, *col};
 }
 
 std::optional<std::vector<Cell>> parseCells(std::string_view text) {
+    const auto parts = splitFields(text, ' ');
+    if (parts.size() > static_cast<std::size_t>(kCells)) return std::nullopt;
     std::vector<Cell> cells;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        auto cell = parseCell(text.substr(start, end - start));
-        if (!cell || cells.size() == static_cast<std::size_t>(kCells)) return std::nullopt;
+    for (std::string_view part : parts) {
+        auto cell = parseCell(part);
+        if (!cell) return std::nullopt;
         cells.push_back(*cell);
-        start = end + 1;
     }
     return cells;
 }

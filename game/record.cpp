@@ -5,12 +5,18 @@ namespace game {
 GameRecord::GameRecord(Position start, std::array<std::string, kPlayers> names)
     : start_(std::move(start)), current_(start_), names_(std::move(names)) {}
 
+void GameRecord::apply(Position& position, const Turn& turn) {
+    if (turn.move)
+        position.play(*turn.move);
+    else
+        position.pass();
+}
+
 void GameRecord::add(Turn turn) {
     turns_.resize(cursor_);
     turns_.push_back(turn);
     ++cursor_;
-    if (turn.move) current_.play(*turn.move);
-    else current_.pass();
+    apply(current_, turn);
 }
 
 void GameRecord::play(const Move& move) { add(Turn{move}); }
@@ -24,18 +30,13 @@ bool GameRecord::undo() {
 
 bool GameRecord::redo() {
     if (!canRedo()) return false;
-    const Turn& turn = turns_[cursor_++];
-    if (turn.move) current_.play(*turn.move);
-    else current_.pass();
+    apply(current_, turns_[cursor_++]);
     return true;
 }
 
 Position GameRecord::positionAfter(std::size_t n) const {
     Position position = start_;
-    for (std::size_t i = 0; i < n && i < turns_.size(); ++i) {
-        if (turns_[i].move) position.play(*turns_[i].move);
-        else position.pass();
-    }
+    for (std::size_t i = 0; i < n && i < turns_.size(); ++i) apply(position, turns_[i]);
     return position;
 }
 

@@ -47,7 +47,19 @@ public:
     // The position after the first n turns (n up to turns().size()).
     Position positionAfter(std::size_t n) const;
 
+    // Calls visit(turn, position) for each turn in force, in order, with the position the
+    // turn was played in: what a turn's text is read from.
+    template <class Visit>
+    void forEachTurn(Visit&& visit) const {
+        Position position = start_;
+        for (std::size_t i = 0; i < cursor_; ++i) {
+            visit(turns_[i], static_cast<const Position&>(position));
+            apply(position, turns_[i]);
+        }
+    }
+
 private:
+    static void apply(Position& position, const Turn& turn);
     void add(Turn turn);
 
     Position start_;

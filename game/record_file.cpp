@@ -1,7 +1,7 @@
 #include "game/record_file.h"
 
-#include <charconv>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "game/rules.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1251.h"
+#include "platform/text_fields.h"
 #include "platform/whole_file.h"
 
 namespace game {
@@ -19,17 +20,6 @@ constexpr std::string_view kPositionHeader = "#position";
 constexpr std::string_view kPlayedHeader = "#played";
 constexpr std::string_view kPlayerHeaders[kPlayers] = {"#player1", "#player2"};
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
-
 // "#name value" -> value, when the line is that header; "#name" alone gives an empty value.
 std::optional<std::string_view> headerValue(std::string_view line, std::string_view name) {
     if (line.substr(0, name.size()) != name) return std::nullopt;
@@ -38,12 +28,8 @@ std::optional<std::string_view> headerValue(std::string_view line, std::string_v
     return line.substr(name.size() + 1);
 }
 
-std::optional<int> number(std::string_view digits) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty() || digits[0] == '+') return std::nullopt;
-    return value;
-}
+// A score or a total as the file writes it.
+std::optional<int> number(std::string_view digits) { return parseWhole(digits, 0, std::numeric_limits<int>::max()); }
 
 // An upper-case word of the game, from UTF-8.
 std::optional<std::string> gameWord(std::string_view utf8) {
@@ -97,7 +83,7 @@ private:
         } else if (auto value = headerValue(line, kPlayedHeader)) {
             if (played_) fail("a second #played line");
             played_.emplace();
-            for (std::string_view part : split(*value, ' ')) {
+            for (std::string_view part : splitFields(*value, ' ')) {
                 if (part.empty()) continue;
                 auto word = gameWord(part);
                 if (!word) fail(quoted(part, " is no word of 2 to 25 letters А to Я"));
@@ -120,7 +106,7 @@ private:
     }
 
     Grid parsePosition(std::string_view value) const {
-        const auto rows = split(value, '/');
+        const auto rows = splitFields(value, '/');
         auto bad = [&] { fail("#position needs five rows of five letters А to Я or '.', separated by '/'"); };
         if (rows.size() != static_cast<std::size_t>(kSide)) bad();
         Grid grid;
@@ -149,7 +135,7 @@ private:
     void turn(std::string_view line) {
         startGame();
         const Position& position = record_->current();
-        const auto fields = split(line, '\t');
+        const auto fields = splitFields(line, '\t');
         if (fields.size() != 2 && fields.size() != 6)
             fail("a turn has the name and '-', or six fields separated by tabs, not " + std::to_string(fields.size()));
         const std::string& name = record_->names()[static_cast<std::size_t>(position.toMove())];
@@ -246,21 +232,17 @@ std::string recordText(const GameRecord& record) {
     for (int p = 0; p < kPlayers; ++p)
         text += std::string(kPlayerHeaders[p]) + ' ' + record.names()[static_cast<std::size_t>(p)] + '\n';
     for (const std::string& line : record.otherHeaders()) text += line + '\n';
-    Position position = record.start();
-    for (std::size_t i = 0; i < record.played(); ++i) {
-        const Turn& turn = record.turns()[i];
-        const int player = position.toMove();
+    record.forEachTurn([&](const Turn& turn, const Position& before) {
+        const int player = before.toMove();
         text += record.names()[static_cast<std::size_t>(player)];
         if (turn.move) {
             const Move& move = *turn.move;
-            text += '\t' + cp1251::toUtf8(moveLine(position.grid(), move)) + '\t' + std::to_string(move.length()) + '\t' +
-                    std::to_string(position.score(player) + move.length()) + '\n';
-            position.play(move);
+            text += '\t' + cp1251::toUtf8(moveLine(before.grid(), move)) + '\t' + std::to_string(move.length()) + '\t' +
+                    std::to_string(before.score(player) + move.length()) + '\n';
         } else {
             text += "\t-\n";
-            position.pass();
         }
-    }
+    });
     return text;
 }
 

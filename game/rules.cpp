@@ -12,8 +12,7 @@ namespace game {
 namespace {
 
 using cp1251::isLowerLetter;
-
-char toUpper(char c) { return isLowerLetter(c) ? static_cast<char>(static_cast<unsigned char>(c) - 0x20) : c; }
+using cp1251::toUpper;
 
 bool adjacent(Cell a, Cell b) { return std::abs(a.row - b.row) + std::abs(a.col - b.col) == 1; }
 
@@ -131,18 +130,15 @@ std::vector<Move> legalMoves(const Position& position, const lexicon::WordIndex&
     return findMoves(position.grid(), index, playedIn(position, index));
 }
 
-Position startPosition(std::string_view word) {
-    Grid grid;
-    const int middle = (kSide + 1) / 2;
-    for (std::size_t i = 0; i < word.size() && i < static_cast<std::size_t>(kSide); ++i)
-        grid.set(Cell{middle, static_cast<int>(i) + 1}, word[i]);
-    return Position(grid, {std::string(word)});
-}
-
 std::optional<int> winner(const Position& position) {
     if (position.margin() > 0) return 0;
     if (position.margin() < 0) return 1;
     return std::nullopt;
+}
+
+GameResult resultOf(const Position& position) {
+    const std::optional<int> won = winner(position);
+    return {won, won ? position.score(*won) - position.score(1 - *won) : 0};
 }
 
 }  // namespace game

@@ -42,10 +42,14 @@ std::optional<Path> findPath(const Grid& grid, std::string_view marked, Cell cel
 // The legal moves from the index, in list order; none once the game is over.
 std::vector<Move> legalMoves(const Position& position, const lexicon::WordIndex& index);
 
-// A new game: the five-letter word in the middle row of an empty grid, played already.
-Position startPosition(std::string_view word);
-
 // Who won a finished game: 0 or 1, or nothing for a draw.
 std::optional<int> winner(const Position& position);
+
+// How a finished game ended: the winner (nothing for a draw) and by how many points.
+struct GameResult {
+    std::optional<int> winner;
+    int margin = 0;
+};
+GameResult resultOf(const Position& position);
 
 }  // namespace game

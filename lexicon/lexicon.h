@@ -15,6 +15,10 @@
 
 namespace lexicon {
 
+// The dictionary file the game takes its words from, in the current folder: the word file
+// the solver reads too.
+inline constexpr std::string_view kDictionaryFile = "MORVIKD6.TXT";
+
 // Reads the file and indexes its words. Raises RunTimeError naming the file (and the line
 // past a bound) when it cannot be read or is past the bounds; nothing is indexed then.
 WordIndex loadWordIndex(const std::string& name, const WordFileBounds& bounds = {});

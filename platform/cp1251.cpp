@@ -129,8 +129,7 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string toUpper(std::string_view text) {
     std::string upper(text);
-    for (char& c : upper)
-        if (isLowerLetter(c)) c = static_cast<char>(static_cast<unsigned char>(c) - 0x20);
+    for (char& c : upper) c = toUpper(c);
     return upper;
 }
 

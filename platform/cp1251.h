@@ -49,6 +49,7 @@ constexpr bool isLowerLetter(char c) {
 }
 
 // Upper-case form of the letters а to я; other bytes unchanged.
+constexpr char toUpper(char c) { return isLowerLetter(c) ? static_cast<char>(static_cast<unsigned char>(c) - 0x20) : c; }
 std::string toUpper(std::string_view text);
 
 bool equalIgnoringCase(std::string_view a, std::string_view b);

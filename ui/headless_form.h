@@ -6,7 +6,6 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "ui/form_services.h"
-#include "ui/move_finder.h"
 
 class DiscardingCanvas : public Canvas {
 public:
@@ -23,9 +22,9 @@ public:
 };
 
 struct HeadlessForm {
-    explicit HeadlessForm(const ProgramSettings& settings)
-        : state(settings, FormServices{canvas, memo, label, grid, host, formView(), standardSearches(),
-                                       settings.listsEveryMove ? &moveFinder : nullptr}) {
+    // The list of every move, where the program has one, is the caller's.
+    explicit HeadlessForm(const ProgramSettings& settings, MoveCommands* moves = nullptr)
+        : state(settings, FormServices{canvas, memo, label, grid, host, formView(), standardSearches(), moves}) {
         memo.addLine("Memo1");  // the controls' texts before the form is created
     }
     HeadlessForm(const HeadlessForm&) = delete;
@@ -36,6 +35,5 @@ struct HeadlessForm {
     TextLabel label{"Label1"};
     TextStringGrid grid;
     StayingHost host;
-    MoveFinder moveFinder;
     State state;
 };

@@ -3,7 +3,7 @@
 #include "ui/cell_style.h"
 #include "ui/form.h"
 #include "ui/letter_keys.h"
-#include "ui/move_finder.h"
+#include "ui/board_command.h"
 #include "ui/search_commands.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "state/state.h"
 #include "ui/cell_style.h"
 #include "ui/form.h"
-#include "ui/move_finder.h"
+#include "ui/board_command.h"
 #include "ui/screen_keyboard.h"
 #include "ui/search_commands.h"
 #include "ui/text_looks.h"

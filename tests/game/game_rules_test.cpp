@@ -4,6 +4,7 @@
 
 #include "game/move_search.h"
 #include "game/move_text.h"
+#include "game/new_game.h"
 #include "game/rules.h"
 #include "tests/game/game_fixtures.h"
 

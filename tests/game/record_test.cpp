@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "game/move_text.h"
+#include "game/new_game.h"
 #include "game/record_file.h"
 #include "game/rules.h"
 #include "tests/game/game_fixtures.h"

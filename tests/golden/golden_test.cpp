@@ -22,7 +22,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_text.h"
 #include "tests/support/test_state.h"
-#include "ui/batch.h"
+#include "cli/batch.h"
 #include "ui/form.h"
 
 namespace {

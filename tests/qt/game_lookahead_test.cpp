@@ -25,8 +25,10 @@
 #include "game/record_file.h"
 #include "tests/qt/window_support.h"
 #include "tests/support/temp_dir.h"
-#include "ui/qt/game_thinking.h"
-#include "ui/qt/game_window.h"
+#include "play/form_grid.h"
+#include "play/game_thinking.h"
+#include "ui/qt/game/moves_model.h"
+#include "ui/qt/game/game_window.h"
 
 namespace {
 
@@ -55,16 +57,16 @@ protected:
     void SetUp() override { dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"})); }
     void start() {
         window = openWindow(gridsolveSettings(), errors.reporter());
-        game = window->gameWindow();
-        thinking = window->gameThinking();
+        game = gameForm(*window).gameWindow();
+        thinking = &gameForm(*window).controller().thinking();
     }
-    GameSession& session() { return *window->gameSession(); }
+    GameSession& session() { return gameForm(*window).controller().session(); }
     QTableView& moves() { return *game->moves(); }
     QAbstractItemModel& list() { return *moves().model(); }
     QString word(int row) { return list().index(row, MovesModel::WordColumn).data().toString(); }
     QVariant value(int row) { return list().index(row, MovesModel::ValueColumn).data(); }
     bool bold(int row) { return list().index(row, MovesModel::WordColumn).data(Qt::FontRole).value<QFont>().bold(); }
-    int recordRows() { return game->record()->rowCount(); }
+    int recordRows() { return game->record()->model()->rowCount(); }
     void playRow(int row) {
         moves().setCurrentIndex(list().index(row, 0));
         QTest::keyClick(&moves(), Qt::Key_Return);
@@ -75,7 +77,7 @@ protected:
         dir.write("MORVIKD6.TXT", richWordFile());
         start();
         thinking->setComputerSeconds(3600);
-        window->newGame("ПАРУС", "Анна", "Компьютер", seats(std::nullopt, Level::Strong));
+        gameForm(*window).newGame("ПАРУС", "Анна", "Компьютер", seats(std::nullopt, Level::Strong));
         playRow(0);
         ASSERT_TRUE(thinking->thinking());
     }
@@ -103,7 +105,7 @@ protected:
 
 TEST_F(GameLookaheadTest, TheValuesFillTheColumnTheBestRowIsMarkedAndTheListSortsByValue) {
     start();
-    window->newGame("ПАРУС", "Анна", "Борис", people());
+    gameForm(*window).newGame("ПАРУС", "Анна", "Борис", people());
     ASSERT_EQ(list().rowCount(), 6);
     QTRY_COMPARE(game->workLine()->text(), QString("exact"));
     const std::map<QString, int> expected = engineValues();
@@ -137,7 +139,7 @@ TEST_F(GameLookaheadTest, TheValuesFillTheColumnTheBestRowIsMarkedAndTheListSort
     const QString first = word(0);
     playRow(0);
     ASSERT_EQ(recordRows(), 1);
-    EXPECT_EQ(game->record()->item(0, 2)->text(), first);
+    EXPECT_EQ(cellText(*game->record(), 0, 2), first);
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
 }
 
@@ -145,7 +147,7 @@ TEST_F(GameLookaheadTest, TheValuesFillTheColumnTheBestRowIsMarkedAndTheListSort
 // those of the whole position, and the best of them is marked.
 TEST_F(GameLookaheadTest, TheFilteredListTakesTheValuesOfItsRows) {
     start();
-    window->newGame("ПАРУС", "Анна", "Борис", people());
+    gameForm(*window).newGame("ПАРУС", "Анна", "Борис", people());
     QTRY_COMPARE(game->workLine()->text(), QString("exact"));
     const std::map<QString, int> expected = engineValues();
     window->state().cursorRow = 3;
@@ -164,7 +166,7 @@ TEST_F(GameLookaheadTest, AValueSearchCutShortSaysItsDepth) {
     dir.write("MORVIKD6.TXT", richWordFile());
     start();
     thinking->setValueSeconds(1e-6);
-    window->newGame("ПАРУС", "Анна", "Борис", people());
+    gameForm(*window).newGame("ПАРУС", "Анна", "Борис", people());
     QTRY_COMPARE(game->workLine()->text(), QString("depth 1"));
     for (int row = 0; row < list().rowCount(); ++row) EXPECT_EQ(value(row).toInt(), word(row).size());
 }
@@ -175,7 +177,7 @@ TEST_F(GameLookaheadTest, ADictionaryReplacedWhileTheValuesAreWorkedOnStartsThem
     dir.write("MORVIKD6.TXT", richWordFile());
     start();
     thinking->setValueSeconds(3600);
-    window->newGame("ПАРУС", "Анна", "Борис", people());
+    gameForm(*window).newGame("ПАРУС", "Анна", "Борис", people());
     QTRY_VERIFY(game->workLine()->text().startsWith("depth"));
     dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА", "РАД"}));
     window->activateWindow();
@@ -193,11 +195,11 @@ TEST_F(GameLookaheadTest, ADictionaryReplacedWhileTheValuesAreWorkedOnStartsThem
 
 TEST_F(GameLookaheadTest, TheComputerAnswersByItselfAndUndoTakesBackBothTurns) {
     start();
-    window->newGame("ПАРУС", "Анна", "Компьютер", seats(std::nullopt, Level::Greedy));
+    gameForm(*window).newGame("ПАРУС", "Анна", "Компьютер", seats(std::nullopt, Level::Greedy));
     EXPECT_EQ(game->seatChoice(1)->currentText(), "Computer: greedy");
     playRow(0);  // ПАРУСа
     QTRY_COMPARE(recordRows(), 2);
-    EXPECT_EQ(game->record()->item(1, 1)->text(), "Компьютер");
+    EXPECT_EQ(cellText(*game->record(), 1, 1), "Компьютер");
     EXPECT_EQ(game::readRecord("GAME.TXT").played(), 2u);
     EXPECT_EQ(session().record().current().toMove(), 0);
     EXPECT_TRUE(moves().isEnabled());
@@ -267,7 +269,7 @@ TEST_F(GameLookaheadTest, UndoWhileTheComputerThinksStopsItFirst) {
 
 TEST_F(GameLookaheadTest, TwoComputersPlayTheWholeGame) {
     start();
-    window->newGame("ПАРУС", "Первый", "Второй", seats(Level::Greedy, Level::Beginner));
+    gameForm(*window).newGame("ПАРУС", "Первый", "Второй", seats(Level::Greedy, Level::Beginner));
     QTRY_VERIFY(session().record().current().isOver());
     EXPECT_GE(recordRows(), 2);
     EXPECT_TRUE(game->status()->text().contains("Game over"));
@@ -281,7 +283,7 @@ TEST_F(GameLookaheadTest, AGameOfTwoComputersIsPausedWithStopAndGoesOn) {
     dir.write("MORVIKD6.TXT", richWordFile());
     start();
     thinking->setComputerSeconds(3600);
-    window->newGame("ПАРУС", "Первый", "Второй", seats(Level::Strong, Level::Strong));
+    gameForm(*window).newGame("ПАРУС", "Первый", "Второй", seats(Level::Strong, Level::Strong));
     ASSERT_TRUE(thinking->thinking());
     QTRY_VERIFY(game->workLine()->text().contains("depth"));
     QTest::mouseClick(game->stopButton(), Qt::LeftButton);
@@ -305,7 +307,7 @@ TEST_F(GameLookaheadTest, AGameOfTwoComputersIsPausedWithStopAndGoesOn) {
 // against the computer.
 TEST_F(GameLookaheadTest, TheComputerIsStillThereAfterARestart) {
     start();
-    window->newGame("ПАРУС", "Анна", "Компьютер", seats(std::nullopt, Level::Beginner));
+    gameForm(*window).newGame("ПАРУС", "Анна", "Компьютер", seats(std::nullopt, Level::Beginner));
     window.reset();
     start();
     ASSERT_TRUE(session().isOpen());

@@ -16,7 +16,7 @@
 #include "game/record_file.h"
 #include "tests/qt/window_support.h"
 #include "tests/support/temp_dir.h"
-#include "ui/qt/game_window.h"
+#include "ui/qt/game/game_window.h"
 
 namespace {
 
@@ -29,15 +29,15 @@ protected:
     }
     void start() {
         window = openWindow(gridsolveSettings(), errors.reporter());
-        game = window->gameWindow();
+        game = gameForm(*window).gameWindow();
     }
-    GameSession& session() { return *window->gameSession(); }
+    GameSession& session() { return gameForm(*window).controller().session(); }
     const game::Position& position() { return session().record().current(); }
     QTableView& moves() { return *game->moves(); }
     QString word(int row) { return moves().model()->index(row, 0).data().toString(); }
     QString recordRow(int row) {
         QStringList cells;
-        for (int column = 0; column < 4; ++column) cells << game->record()->item(row, column)->text();
+        for (int column = 0; column < 4; ++column) cells << cellText(*game->record(), row, column);
         return cells.join(' ');
     }
     // The row selected, played with Enter.
@@ -53,7 +53,7 @@ protected:
     }
     // The record in the window, row by row, and the same number of turns in the saved file.
     void expectRecord(const QStringList& rows) {
-        ASSERT_EQ(game->record()->rowCount(), rows.size());
+        ASSERT_EQ(game->record()->model()->rowCount(), rows.size());
         for (int row = 0; row < rows.size(); ++row) EXPECT_EQ(recordRow(row), rows[row]);
         EXPECT_EQ(game::readRecord("GAME.TXT").played(), static_cast<std::size_t>(rows.size()));
     }
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(GameWindowTest, AWholeGameThroughTheWindows) {
     EXPECT_FALSE(game->isVisible());
-    window->newGame("ПАРУС", "Анна", "Борис");
+    gameForm(*window).newGame("ПАРУС", "Анна", "Борис");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
     EXPECT_EQ(moves().model()->rowCount(), 6);
     EXPECT_EQ(moves().currentIndex().row(), 0);
@@ -141,7 +141,7 @@ TEST_F(GameWindowTest, AWholeGameThroughTheWindows) {
 }
 
 TEST_F(GameWindowTest, TheFilterKeepsTheWordsThatContainItsLetters) {
-    window->newGame("ПАРУС", "Анна", "Борис");
+    gameForm(*window).newGame("ПАРУС", "Анна", "Борис");
     typeText(game->filter(), "у");
     EXPECT_EQ(moves().model()->rowCount(), 4);
     typeText(game->filter(), "сЫ");
@@ -164,12 +164,12 @@ TEST_F(GameWindowTest, AfterATurnTheListShowsItsFirstRowSelected) {
         words += wordFile({word});
     dir.write("MORVIKD6.TXT", words);
     start();
-    window->newGame("ПАРУС", "Анна", "Борис");
+    gameForm(*window).newGame("ПАРУС", "Анна", "Борис");
     ASSERT_EQ(moves().model()->rowCount(), 32);
     moves().setCurrentIndex(moves().model()->index(31, 0));
     ASSERT_GT(moves().verticalScrollBar()->value(), 0);
     QTest::keyClick(&moves(), Qt::Key_Return);
-    EXPECT_EQ(game->record()->rowCount(), 1);
+    EXPECT_EQ(game->record()->model()->rowCount(), 1);
     EXPECT_EQ(moves().verticalScrollBar()->value(), 0);
     EXPECT_EQ(moves().currentIndex().row(), 0);
     EXPECT_TRUE(moves().selectionModel()->isRowSelected(0));
@@ -179,7 +179,7 @@ TEST_F(GameWindowTest, AfterATurnTheListShowsItsFirstRowSelected) {
 // keyboard stays on the grid, so the next Enter lists the words through the new letter
 // instead of playing a row.
 TEST_F(GameWindowTest, ALetterTypedOverTheOpponentsLetterKeepsTheKeyboardOnTheGrid) {
-    window->newGame("ПАРУС", "Анна", "Борис");
+    gameForm(*window).newGame("ПАРУС", "Анна", "Борис");
     ASSERT_TRUE(QTest::qWaitForWindowActive(game));
     typeOnBoard(5, 6, "Ы");
     typeKey(*window, Qt::Key_Return, "\r");
@@ -193,11 +193,11 @@ TEST_F(GameWindowTest, ALetterTypedOverTheOpponentsLetterKeepsTheKeyboardOnTheGr
     typeKey(*window, Qt::Key_Return, "\r");
     ASSERT_EQ(moves().model()->rowCount(), 1);
     EXPECT_EQ(word(0), "ПАРУСа");
-    EXPECT_EQ(game->record()->rowCount(), 0);
+    EXPECT_EQ(game->record()->model()->rowCount(), 0);
 }
 
 TEST_F(GameWindowTest, EscInTheGameWindowQuitsWithTheGameSaved) {
-    window->newGame("ПАРУС", "Анна", "Борис");
+    gameForm(*window).newGame("ПАРУС", "Анна", "Борис");
     playRow(0);
     QTest::keyClick(&moves(), Qt::Key_Escape);
     EXPECT_TRUE(window->programEnded());
@@ -206,11 +206,11 @@ TEST_F(GameWindowTest, EscInTheGameWindowQuitsWithTheGameSaved) {
 }
 
 TEST_F(GameWindowTest, AnEarlierTurnIsShownReadOnlyUntilThePlayerReturns) {
-    window->newGame("ПАРУС", "Анна", "Борис");
+    gameForm(*window).newGame("ПАРУС", "Анна", "Борис");
     playRow(0);
     playRow(0);
     QTest::mouseClick(game->record()->viewport(), Qt::LeftButton, {},
-                      game->record()->visualItemRect(game->record()->item(0, 0)).center());
+                      game->record()->visualRect(game->record()->model()->index(0, 0)).center());
     EXPECT_EQ(session().viewing(), 1u);
     EXPECT_TRUE(game->notice()->text().contains("Read-only"));
     EXPECT_TRUE(game->backButton()->isVisible());
@@ -223,7 +223,7 @@ TEST_F(GameWindowTest, AnEarlierTurnIsShownReadOnlyUntilThePlayerReturns) {
 }
 
 TEST_F(GameWindowTest, TheGameIsReopenedAfterARestart) {
-    window->newGame("ПАРУС", "Анна", "Борис");
+    gameForm(*window).newGame("ПАРУС", "Анна", "Борис");
     playRow(0);
     const game::Position before = position();
     window.reset();
@@ -247,18 +247,18 @@ TEST_F(GameWindowTest, ADamagedFileShowsTheReadersMessageInABoxAndOpensNothing) 
         dir.write(file, damaged);
         MessageBoxCloser boxes;
         auto opened = openWindow(gridsolveSettings());
-        if (file == "OLD.TXT") opened->openGame("OLD.TXT");
+        if (file == "OLD.TXT") gameForm(*opened).openGame("OLD.TXT");
         ASSERT_EQ(boxes.texts.size(), 1);
         EXPECT_TRUE(boxes.texts[0].startsWith(QString::fromStdString(file) + ":4: ")) << boxes.texts[0].toStdString();
-        EXPECT_FALSE(opened->gameSession()->isOpen());
-        EXPECT_FALSE(opened->gameWindow()->isVisible());
+        EXPECT_FALSE(gameForm(*opened).controller().session().isOpen());
+        EXPECT_FALSE(gameForm(*opened).gameWindow()->isVisible());
         EXPECT_EQ(opened->shownPicture(), withoutGame);
         EXPECT_EQ(dir.read(file), damaged);
     }
 }
 
 TEST_F(GameWindowTest, TheBoardEditedByHandIsSaidInTheWindowWithANewGameOffered) {
-    window->newGame("ПАРУС", "Анна", "Борис");
+    gameForm(*window).newGame("ПАРУС", "Анна", "Борис");
     typeOnBoard(2, 2, "Я");
     typeOnBoard(2, 3, "Я");
     EXPECT_TRUE(game->notice()->text().contains("edited by hand"));
@@ -287,8 +287,8 @@ TEST(GameWindowPlacement, NeverCoversTheGrid) {
         settings.windowLeft = c.windowLeft;
         ErrorLog errors;
         auto window = openWindow(settings, errors.reporter());
-        GameWindow* game = window->gameWindow();
-        window->newGame("ПАРУС", "Анна Каренина-Вронская", "Борис Годунов-Шуйский");
+        GameWindow* game = gameForm(*window).gameWindow();
+        gameForm(*window).newGame("ПАРУС", "Анна Каренина-Вронская", "Борис Годунов-Шуйский");
         ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
         const auto expectBeside = [&] {
             EXPECT_TRUE(c.screen.contains(window->frameGeometry()));
@@ -300,7 +300,7 @@ TEST(GameWindowPlacement, NeverCoversTheGrid) {
         expectBeside();
         typeKey(*window, Qt::Key_P, {}, Qt::ControlModifier);
         typeKey(*window, Qt::Key_P, {}, Qt::ControlModifier);
-        ASSERT_TRUE(window->gameSession()->record().current().isOver());
+        ASSERT_TRUE(gameForm(*window).controller().session().record().current().isOver());
         QTest::qWait(20);
         expectBeside();
         EXPECT_TRUE(errors.messages.isEmpty());

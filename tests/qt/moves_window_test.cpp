@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "apps/gridsolve/settings.h"
 #include "tests/qt/picture.h"
 #include "tests/qt/window_support.h"
 #include "tests/support/temp_dir.h"
-#include "ui/qt/moves_window.h"
+#include "ui/qt/game/moves_window.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ protected:
     int navyOnGrid() { return countPixels(canvas(), kGrid, Color::Navy); }
 
     // Enter in the main window; the moves window then has the keyboard.
-    QTableWidget& pressEnter() {
+    QTableView& pressEnter() {
         typeKey(*window, Qt::Key_Return, "\r");
-        MovesWindow* moves = window->movesWindow();
+        MovesWindow* moves = gameForm(*window).movesWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(moves));
         return *moves->table();
     }
@@ -56,14 +56,14 @@ protected:
 
 TEST_F(MovesWindowTest, EnterListsEveryMoveAndShowsTheFirstOnTheGrid) {
     EXPECT_EQ(navyOnGrid(), 0);
-    QTableWidget& table = pressEnter();
-    EXPECT_EQ(window->movesWindow()->windowTitle(), "6 moves");
-    ASSERT_EQ(table.rowCount(), 6);
-    const QStringList first{table.item(0, 0)->text(), table.item(0, 1)->text(), table.item(0, 2)->text()};
+    QTableView& table = pressEnter();
+    EXPECT_EQ(gameForm(*window).movesWindow()->windowTitle(), "6 moves");
+    ASSERT_EQ(table.model()->rowCount(), 6);
+    const QStringList first{cellText(table, 0, 0), cellText(table, 0, 1), cellText(table, 0, 2)};
     EXPECT_EQ(first, (QStringList{"КОТы", "4", "1,3"}));
-    EXPECT_EQ(table.item(1, 0)->text(), "Он");
-    EXPECT_EQ(table.item(5, 0)->text(), "яК");
-    EXPECT_EQ(table.currentRow(), 0);
+    EXPECT_EQ(cellText(table, 1, 0), "Он");
+    EXPECT_EQ(cellText(table, 5, 0), "яК");
+    EXPECT_EQ(table.currentIndex().row(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &table; }));
 
     // КОТы: К, О, Т of КОТЕР on navy, Ы in orange in the empty cell above Т.
@@ -75,32 +75,32 @@ TEST_F(MovesWindowTest, EnterListsEveryMoveAndShowsTheFirstOnTheGrid) {
 }
 
 TEST_F(MovesWindowTest, SelectingAnotherRowShowsThatMoveInstead) {
-    QTableWidget& table = pressEnter();
+    QTableView& table = pressEnter();
     QTest::keyClick(&table, Qt::Key_Down);  // Он with Н above О of КОТЕР
     EXPECT_EQ(colorAt(canvas(), insideCell(3, 3).x(), insideCell(3, 3).y()), Color::Navy);
     EXPECT_EQ(colorAt(canvas(), insideCell(3, 2).x(), insideCell(3, 2).y()), Color::Teal);
     EXPECT_GT(countPixels(canvas(), QRect(insideCell(2, 3), QSize(20, 36)), Color::Orange), 10);
     EXPECT_EQ(countPixels(canvas(), QRect(insideCell(2, 4), QSize(20, 36)), Color::Orange), 0);
 
-    table.setCurrentCell(5, 0);  // яК, as a click on the row selects it
+    table.setCurrentIndex(table.model()->index(5, 0));  // яК, as a click on the row selects it
     EXPECT_EQ(colorAt(canvas(), insideCell(3, 2).x(), insideCell(3, 2).y()), Color::Navy);
     EXPECT_EQ(colorAt(canvas(), insideCell(3, 3).x(), insideCell(3, 3).y()), Color::Teal);
 }
 
 TEST_F(MovesWindowTest, ActivatingARowMakesTheMoveAndTheListGoesOutOfDate) {
-    QTableWidget& table = pressEnter();
+    QTableView& table = pressEnter();
     QTest::keyClick(&table, Qt::Key_Down);
     QTest::keyClick(&table, Qt::Key_Return);
     EXPECT_EQ(state().Board.cell(2, 3), cp1251::fromUtf8("Н")[0]);
     EXPECT_EQ(navyOnGrid(), 0);
-    EXPECT_EQ(window->movesWindow()->windowTitle(), "6 moves (out of date: press Enter)");
+    EXPECT_EQ(gameForm(*window).movesWindow()->windowTitle(), "6 moves (out of date: press Enter)");
     QTest::keyClick(&table, Qt::Key_Down);  // an out-of-date list shows nothing
     EXPECT_EQ(navyOnGrid(), 0);
 
     // Enter again lists the moves of the new board; a double click makes one.
     typeKey(*window, Qt::Key_Return, "\r");
-    EXPECT_EQ(window->movesWindow()->windowTitle().endsWith("out of date: press Enter)"), false);
-    const QRect firstRow = table.visualItemRect(table.item(0, 0));
+    EXPECT_EQ(gameForm(*window).movesWindow()->windowTitle().endsWith("out of date: press Enter)"), false);
+    const QRect firstRow = table.visualRect(table.model()->index(0, 0));
     doubleClick(table.viewport(), firstRow.center());
     EXPECT_EQ(state().Board.cell(2, 4), cp1251::fromUtf8("Ы")[0]);
     EXPECT_TRUE(errors.messages.isEmpty());
@@ -122,7 +122,7 @@ TEST_F(MovesWindowTest, KeysClicksARedrawAndClosingTheList) {
     window->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return navyOnGrid() > 0; }));
 
-    window->movesWindow()->close();
+    gameForm(*window).movesWindow()->close();
     EXPECT_EQ(navyOnGrid(), 0);
     EXPECT_EQ(window->shownPicture(), canvas());
     EXPECT_TRUE(errors.messages.isEmpty());
@@ -134,7 +134,7 @@ TEST(MovesWithoutWords, TheMissingDictionaryIsReportedAndNoListOpens) {
     auto window = openWindow(gridsolveSettings(), errors.reporter());
     typeKey(*window, Qt::Key_Return, "\r");
     EXPECT_EQ(errors.messages, (QStringList{"File not found: MORVIKD6.TXT", "File not found: MORVIKD6.TXT"}));
-    EXPECT_FALSE(window->movesWindow()->isVisible());
+    EXPECT_FALSE(gameForm(*window).movesWindow()->isVisible());
 }
 
 }  // namespace

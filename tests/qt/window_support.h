@@ -1,6 +1,7 @@
 #pragma once
 // Opening a program's window and driving it the way the window system would.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -14,15 +15,26 @@
 
 #include "tests/support/test_text.h"
 #include "ui/qt/form_window.h"
+#include "ui/qt/game/game_form.h"
 
-// The window shown, exposed and active, as the user first sees it.
+// The window shown, exposed and active, as the user first sees it: gridsolve's with its list
+// of every move and its game, as the program makes it.
 inline std::unique_ptr<FormWindow> openWindow(const ProgramSettings& settings, FormWindow::ErrorReporter report = {}) {
-    auto window = std::make_unique<FormWindow>(settings, std::move(report));
+    auto window = std::make_unique<FormWindow>(settings, std::move(report),
+                                               settings.listsEveryMove ? std::make_unique<GameForm>() : nullptr);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     return window;
+}
+
+// gridsolve's list of every move and its game, beside the window.
+inline GameForm& gameForm(FormWindow& window) { return *dynamic_cast<GameForm*>(window.addition()); }
+
+// The text of a cell of a table as the view shows it.
+inline QString cellText(const QAbstractItemView& view, int row, int column) {
+    return view.model()->index(row, column).data().toString();
 }
 
 // A fixed-size window offers minimise and close, and no maximise button.

@@ -1,8 +1,5 @@
 #include "ui/qt/form_window.h"
 
-#include <QAction>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,8 +8,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
-#include <QSettings>
-#include <QTableWidget>
 #include <QTimer>
 #include <QWindow>
 #include <exception>
@@ -21,10 +16,7 @@
 #include "ui/form.h"
 #include "ui/form_services.h"
 #include "ui/qt/font_resolution.h"
-#include "ui/qt/game_thinking.h"
-#include "ui/qt/game_window.h"
 #include "ui/qt/key_translation.h"
-#include "ui/qt/moves_window.h"
 #include "ui/qt/octoseek_controls.h"
 #include "ui/qt/window_placement.h"
 
@@ -32,12 +24,6 @@ namespace {
 
 // A long search shows its progress at this pace; shorter handlers show their drawing once, at their end.
 constexpr qint64 kPresentIntervalMs = 40;
-
-// Who played each side of the last game, kept with its file so that a game against the
-// computer goes on against it when the file is opened again.
-const char* const kSeatsFileKey = "gamePlayers/file";
-const char* const kSeatsKey = "gamePlayers/seats";
-const char* const kPerson = "person";
 
 QString qtStringOfUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -76,9 +62,10 @@ std::optional<MouseButton> formButtonOf(Qt::MouseButton button) {
 
 }  // namespace
 
-FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportError, const std::string& gameFile)
+FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportError, std::unique_ptr<FormAddition> addition)
     : canvas_(QSize(settings.clientWidth, settings.clientHeight), Color::Green),
       designedPosition_(settings.windowLeft, settings.windowTop),
+      addition_(std::move(addition)),
       reportError_(std::move(reportError)) {
     if (!reportError_) reportError_ = [this](const QString& message) { showErrorBox(message); };
 
@@ -111,238 +98,17 @@ FormWindow::FormWindow(const ProgramSettings& settings, ErrorReporter reportErro
         stringGrid_ = std::make_unique<TextStringGrid>();
     }
     Host& host = *this;
-    if (settings.listsEveryMove) createMovesWindow();
     state_ = std::make_unique<State>(settings, FormServices{canvas_, *memo_, *label_, *stringGrid_, host, formView(),
-                                                            standardSearches(), gameSession_.get()});
+                                                            standardSearches(),
+                                                            addition_ ? addition_->moveCommands() : nullptr});
     dispatch([this] { FormCreate(*state_); });
-    if (gameSession_) {
-        if (!gameFile.empty()) gameSession_->setFileName(gameFile);
-        dispatch([&] { gameFile.empty() ? gameSession_->resumeSaved(*state_) : gameSession_->open(*state_, gameFile); });
-        restoreSeats();
-        updateGameActions();
-    }
+    if (addition_) addition_->attach(*this);
 }
 
-// The look-ahead goes first, while the session it reads is still there: the game window's
-// last hide would otherwise ask it to look again.
-FormWindow::~FormWindow() { delete gameThinking_; }
+// The addition goes first, while the state its windows may still reach is there.
+FormWindow::~FormWindow() { addition_.reset(); }
 
-// The moves window reports what the user does in it; the finder runs it like any handler.
-void FormWindow::createMovesWindow() {
-    moveFinder_ = std::make_unique<MoveFinder>();
-    movesWindow_ = new MovesWindow(this);
-    moveFinder_->setView(movesWindow_);
-    auto index = [](int row) { return static_cast<std::size_t>(row); };
-    connect(movesWindow_, &MovesWindow::moveSelected, this,
-            [this, index](int row) { dispatch([&] { moveFinder_->showMove(*state_, index(row)); }); });
-    connect(movesWindow_, &MovesWindow::moveActivated, this,
-            [this, index](int row) { dispatch([&] { moveFinder_->makeMove(*state_, index(row)); }); });
-    connect(movesWindow_, &MovesWindow::closed, this, [this] { dispatch([&] { moveFinder_->hideMove(*state_); }); });
-    createGameWindow();
-}
-
-// The game window reports what the player does in it; the session runs it like any handler.
-void FormWindow::createGameWindow() {
-    gameSession_ = std::make_unique<GameSession>(*moveFinder_);
-    gameWindow_ = new GameWindow(this);
-    gameSession_->setView(gameWindow_);
-    auto index = [](int row) { return static_cast<std::size_t>(row); };
-    connect(gameWindow_, &GameWindow::moveSelected, this,
-            [this, index](int row) { dispatch([&] { gameSession_->showMove(*state_, index(row)); }); });
-    connect(gameWindow_, &GameWindow::moveActivated, this, [this, index](int row) {
-        dispatch([&] { gameSession_->playMove(*state_, index(row)); });
-        updateGameActions();
-    });
-    connect(gameWindow_, &GameWindow::wordEntered, this, [this](const QString& word) {
-        std::string problem;
-        dispatch([&] { problem = gameSession_->playWord(*state_, word.toStdString()); });
-        if (!problem.empty()) gameWindow_->showMessage(QString::fromStdString(problem));
-        updateGameActions();
-    });
-    connect(gameWindow_, &GameWindow::turnClicked, this,
-            [this, index](int turns) { dispatch([&] { gameSession_->viewTurn(*state_, index(turns)); }); });
-    connect(gameWindow_, &GameWindow::returnRequested, this,
-            [this] { dispatch([&] { gameSession_->returnToCurrent(*state_); }); });
-    connect(gameWindow_, &GameWindow::passRequested, this, &FormWindow::passTurn);
-    connect(gameWindow_, &GameWindow::undoRequested, this, &FormWindow::undoTurn);
-    connect(gameWindow_, &GameWindow::redoRequested, this, &FormWindow::redoTurn);
-    connect(gameWindow_, &GameWindow::newGameRequested, this, &FormWindow::askNewGame);
-    connect(gameWindow_, &GameWindow::fromBoardRequested, this, &FormWindow::askRecordBoard);
-    connect(gameWindow_, &GameWindow::openRequested, this, &FormWindow::askOpenGame);
-    connect(gameWindow_, &GameWindow::saveAsRequested, this, &FormWindow::askSaveGameAs);
-
-    gameThinking_ = new GameThinking(*gameSession_, *gameWindow_, this);
-    connect(gameWindow_, &GameWindow::listed, gameThinking_, &GameThinking::refresh);
-    connect(gameWindow_, &GameWindow::visibilityChanged, gameThinking_, &GameThinking::refresh);
-    connect(gameWindow_, &GameWindow::stopRequested, gameThinking_, &GameThinking::stopOrGoOn);
-    connect(gameWindow_, &GameWindow::seatChosen, this, &FormWindow::setSeat);
-    connect(gameThinking_, &GameThinking::chosen, this, &FormWindow::playChosen);
-
-    addGameAction({QKeySequence(Qt::CTRL | Qt::Key_N)}, &FormWindow::askNewGame);
-    addGameAction({QKeySequence(Qt::CTRL | Qt::Key_O)}, &FormWindow::askOpenGame);
-    turnActions_ = {
-        addGameAction({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &FormWindow::undoTurn),
-        addGameAction({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-                      &FormWindow::redoTurn),
-        addGameAction({QKeySequence(Qt::CTRL | Qt::Key_P)}, &FormWindow::passTurn),
-        addGameAction({QKeySequence(Qt::CTRL | Qt::Key_S)}, &FormWindow::askSaveGameAs),
-    };
-}
-
-// The game's keys work in both windows.
-QAction* FormWindow::addGameAction(const QList<QKeySequence>& keys, void (FormWindow::*command)()) {
-    auto* action = new QAction(this);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, command);
-    addAction(action);
-    gameWindow_->addAction(action);
-    return action;
-}
-
-void FormWindow::updateGameActions() {
-    const bool open = gameSession_ && gameSession_->isOpen();
-    for (QAction* action : turnActions_) action->setEnabled(open);
-    if (open && movesWindow_->isVisible()) movesWindow_->hide();
-}
-
-// Undo and redo while the computer thinks end its thinking first, without its move.
-void FormWindow::undoTurn() {
-    gameThinking_->cancel();
-    dispatch([&] { gameSession_->undo(*state_); });
-    gameThinking_->refresh();
-}
-
-void FormWindow::redoTurn() {
-    gameThinking_->cancel();
-    dispatch([&] { gameSession_->redo(*state_); });
-    gameThinking_->refresh();
-}
-
-void FormWindow::passTurn() {
-    if (computerToMove()) return;
-    dispatch([&] { gameSession_->pass(*state_); });
-}
-
-bool FormWindow::computerToMove() const {
-    return gameSession_ && gameSession_->work() == GameWork::Computer;
-}
-
-// The computer's move goes the way of a person's: the session plays it, saves the file, and
-// puts the position on the board.
-void FormWindow::playChosen(const std::optional<game::Move>& move) {
-    dispatch([&] { gameSession_->playChosen(*state_, move); });
-    updateGameActions();
-}
-
-void FormWindow::setSeat(int player, Seat seat) {
-    gameThinking_->cancel();
-    gameSession_->players().setSeat(player, seat);
-    rememberSeats();
-    gameWindow_->playersChanged(*gameSession_);
-    gameThinking_->refresh();
-}
-
-void FormWindow::rememberSeats() {
-    if (!gameSession_->isOpen()) return;
-    QStringList seats;
-    for (int p = 0; p < game::kPlayers; ++p) {
-        const Seat seat = gameSession_->players().seat(p);
-        seats << (seat ? QString::fromUtf8(players::nameOf(*seat)) : QString(kPerson));
-    }
-    QSettings settings;
-    settings.setValue(kSeatsFileKey, QFileInfo(QString::fromStdString(gameSession_->fileName())).absoluteFilePath());
-    settings.setValue(kSeatsKey, seats);
-}
-
-void FormWindow::restoreSeats() {
-    if (!gameSession_->isOpen()) return;
-    const QSettings settings;
-    const QString file = QFileInfo(QString::fromStdString(gameSession_->fileName())).absoluteFilePath();
-    if (settings.value(kSeatsFileKey).toString() != file) return;
-    const QStringList seats = settings.value(kSeatsKey).toStringList();
-    if (seats.size() != game::kPlayers) return;
-    for (int p = 0; p < game::kPlayers; ++p)
-        gameSession_->players().setSeat(p, players::levelNamed(seats[p].toStdString()));
-    gameWindow_->playersChanged(*gameSession_);
-    gameThinking_->refresh();
-}
-
-void FormWindow::newGame(const QString& startWord, const QString& first, const QString& second,
-                         std::optional<std::array<Seat, 2>> seats) {
-    gameThinking_->cancel();
-    const GamePlayers before = gameSession_->players();
-    if (seats)
-        for (int p = 0; p < game::kPlayers; ++p) gameSession_->players().setSeat(p, (*seats)[p]);
-    std::string problem;
-    dispatch([&] { problem = gameSession_->newGame(*state_, startWord.toStdString(), {first.toStdString(), second.toStdString()}); });
-    if (!problem.empty()) {
-        gameSession_->players() = before;
-        reportError_(QString::fromStdString(problem));
-    } else {
-        rememberSeats();
-    }
-    updateGameActions();
-    gameThinking_->refresh();
-}
-
-void FormWindow::recordBoard(const QString& playedWords, const QString& first, const QString& second) {
-    gameThinking_->cancel();
-    std::string problem;
-    dispatch([&] {
-        problem = gameSession_->startFromBoard(*state_, playedWords.toStdString(), {first.toStdString(), second.toStdString()});
-    });
-    if (!problem.empty()) reportError_(QString::fromStdString(problem));
-    rememberSeats();
-    updateGameActions();
-    gameThinking_->refresh();
-}
-
-void FormWindow::openGame(const QString& file) {
-    gameThinking_->cancel();
-    dispatch([&] { gameSession_->open(*state_, file.toStdString()); });
-    restoreSeats();
-    updateGameActions();
-    gameThinking_->refresh();
-}
-
-void FormWindow::saveGameAs(const QString& file) {
-    dispatch([&] { gameSession_->saveAs(file.toStdString()); });
-    if (gameSession_->isOpen()) gameWindow_->gameChanged(*gameSession_);
-}
-
-// The computer does not move under a dialog: its thinking ends while the dialog is open,
-// and starts again if the dialog is cancelled.
-void FormWindow::askNewGame() {
-    gameThinking_->cancel();
-    if (const auto start = askGameStart(gameWindow_->isVisible() ? static_cast<QWidget*>(gameWindow_) : this,
-                                        *gameSession_, false))
-        newGame(start->words, start->first, start->second, start->seats);
-    gameThinking_->refresh();
-}
-
-void FormWindow::askRecordBoard() {
-    gameThinking_->cancel();
-    if (const auto start = askGameStart(gameWindow_->isVisible() ? static_cast<QWidget*>(gameWindow_) : this,
-                                        *gameSession_, true)) {
-        for (int p = 0; p < game::kPlayers; ++p) gameSession_->players().setSeat(p, start->seats[p]);
-        recordBoard(start->words, start->first, start->second);
-    }
-    gameThinking_->refresh();
-}
-
-void FormWindow::askOpenGame() {
-    gameThinking_->cancel();
-    const QString file = QFileDialog::getOpenFileName(this, tr("Open a game"), QString(), tr("Games (*.TXT *.txt);;All files (*)"));
-    if (!file.isEmpty()) openGame(file);
-    gameThinking_->refresh();
-}
-
-void FormWindow::askSaveGameAs() {
-    if (!gameSession_->isOpen()) return;
-    const QString file = QFileDialog::getSaveFileName(this, tr("Save the game as"), QString(), tr("Games (*.TXT *.txt);;All files (*)"));
-    if (!file.isEmpty()) saveGameAs(file);
-}
+void FormWindow::run(const std::function<void()>& handler) { dispatch(handler); }
 
 template <class Handler>
 void FormWindow::dispatch(Handler&& handler) {
@@ -361,9 +127,7 @@ void FormWindow::showErrorBox(const QString& message) {
 
 void FormWindow::endProgram() {
     ended_ = true;
-    if (gameThinking_ != nullptr) gameThinking_->cancel();
-    if (movesWindow_ != nullptr) movesWindow_->hide();
-    if (gameWindow_ != nullptr) gameWindow_->hide();
+    if (addition_) addition_->programEnding();
     hide();
     emit programEndRequested();
 }
@@ -393,11 +157,7 @@ void FormWindow::showEvent(QShowEvent* event) {
     if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
     if (!event->spontaneous()) placeOnScreen();
     QWidget::showEvent(event);
-    // A game opened at start appears beside the window once the window is in its place.
-    if (gameSession_ && gameSession_->isOpen())
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !ended_) gameWindow_->present();
-        });
+    if (addition_) addition_->windowShown();
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -444,10 +204,8 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-    // While the computer thinks the board takes no move; Esc stops its thinking instead of
-    // ending the program.
-    if (computerToMove()) {
-        if (event->key() == Qt::Key_Escape) gameThinking_->stopOrGoOn();
+    if (addition_ && addition_->boardWaits()) {
+        addition_->keyWhileWaiting(*event);
         event->accept();
         return;
     }
@@ -458,7 +216,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
-    if (computerToMove()) return;
+    if (addition_ && addition_->boardWaits()) return;
     const std::optional<MouseButton> button = formButtonOf(event->button());
     if (!button) return;
     const QPoint at = event->position().toPoint();

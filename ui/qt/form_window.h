@@ -6,26 +6,36 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "state/program_settings.h"
 #include "state/state.h"
-#include "ui/game_session.h"
-#include "ui/move_finder.h"
 #include "ui/qt/image_canvas.h"
 
-class GameThinking;
-class GameWindow;
+class FormWindow;
 class MemoWidget;
-class MovesWindow;
-class QAction;
+class QKeyEvent;
 class QLabel;
 class QTableWidget;
+
+// What a program adds to its form's window: gridsolve its list of every move and its game.
+class FormAddition {
+public:
+    virtual ~FormAddition() = default;
+    // The list the Enter key fills, which the form's state is made with; null for none.
+    virtual MoveCommands* moveCommands() = 0;
+    // The window and its form are made: the addition sets itself up on them.
+    virtual void attach(FormWindow&) {}
+    // Whether the board waits now, so that the player's keys and clicks do not reach the form;
+    // a key the board does not take may still mean something to the addition.
+    virtual bool boardWaits() const { return false; }
+    virtual void keyWhileWaiting(QKeyEvent&) {}
+    // The window was shown, or the program is ending.
+    virtual void windowShown() {}
+    virtual void programEnding() {}
+};
 
 class FormWindow : public QWidget, private Host {
     Q_OBJECT
@@ -33,10 +43,10 @@ public:
     // Tells the user about a run-time error; the window's own choice is a modal message box.
     using ErrorReporter = std::function<void(const QString& message)>;
 
-    // Creates the window and runs the creation handler; the window is not shown yet.
-    // gridsolve then opens the game file given, or else reopens an unfinished saved game.
+    // Creates the window and runs the creation handler; the window is not shown yet. The
+    // program's addition, if any, is then attached.
     explicit FormWindow(const ProgramSettings& settings, ErrorReporter reportError = {},
-                        const std::string& gameFile = {});
+                        std::unique_ptr<FormAddition> addition = {});
     ~FormWindow() override;
 
     State& state() { return *state_; }
@@ -50,25 +60,12 @@ public:
     MemoWidget* memoWidget() const { return memoWidget_; }
     QLabel* labelWidget() const { return labelWidget_; }
     QTableWidget* stringGridWidget() const { return stringGridWidget_; }
-    // gridsolve's moves window; null in octoseek.
-    MovesWindow* movesWindow() const { return movesWindow_; }
-    const MoveFinder* moveFinder() const { return moveFinder_.get(); }
-    // gridsolve's game and its window; null in octoseek.
-    GameSession* gameSession() const { return gameSession_.get(); }
-    GameWindow* gameWindow() const { return gameWindow_; }
-    // The game's look-ahead and computer players, run off the UI thread; null in octoseek.
-    GameThinking* gameThinking() const { return gameThinking_; }
+    FormAddition* addition() const { return addition_.get(); }
 
-    // The game commands, as the keys, buttons and dialogs run them; a reason why not goes
-    // to the game window's body or, for a file, to the error report.
-    // A new game keeps who plays each side unless seats are given.
-    void newGame(const QString& startWord, const QString& first, const QString& second,
-                 std::optional<std::array<Seat, 2>> seats = std::nullopt);
-    // Who plays a side, as the window's choice sets it; remembered with the game's file.
-    void setSeat(int player, Seat seat);
-    void recordBoard(const QString& playedWords, const QString& first, const QString& second);
-    void openGame(const QString& file);
-    void saveGameAs(const QString& file);
+    // Runs a handler as the window's own events run: a run-time error stops it and is
+    // reported, and what it drew is shown.
+    void run(const std::function<void()>& handler);
+    void reportError(const QString& message) { reportError_(message); }
 
 signals:
     // A command ended the program: the window is hidden and handles nothing more.
@@ -85,22 +82,6 @@ protected:
 
 private:
     void endProgram() override;
-    void createMovesWindow();
-    void createGameWindow();
-    QAction* addGameAction(const QList<QKeySequence>& keys, void (FormWindow::*command)());
-    void updateGameActions();
-    void askNewGame();
-    void askRecordBoard();
-    void askOpenGame();
-    void askSaveGameAs();
-    void undoTurn();
-    void redoTurn();
-    void passTurn();
-    // The computer is to move: the person's keys and clicks on the board wait.
-    bool computerToMove() const;
-    void playChosen(const std::optional<game::Move>& move);
-    void rememberSeats();
-    void restoreSeats();
 
     // Runs one handler; a run-time error stops it and is reported once its drawing is shown.
     template <class Handler>
@@ -119,18 +100,13 @@ private:
     std::unique_ptr<Memo> memo_;
     std::unique_ptr<Label> label_;
     std::unique_ptr<StringGrid> stringGrid_;
-    std::unique_ptr<MoveFinder> moveFinder_;
-    std::unique_ptr<GameSession> gameSession_;
+    std::unique_ptr<FormAddition> addition_;
     std::unique_ptr<State> state_;
     ErrorReporter reportError_;
 
     MemoWidget* memoWidget_ = nullptr;
     QLabel* labelWidget_ = nullptr;
     QTableWidget* stringGridWidget_ = nullptr;
-    MovesWindow* movesWindow_ = nullptr;
-    GameWindow* gameWindow_ = nullptr;
-    GameThinking* gameThinking_ = nullptr;
-    std::vector<QAction*> turnActions_;  // only while a game is open, else the keys go to the form
 
     bool ended_ = false;
     bool redrawing_ = false;  // drawing from the state, shown by the exposure itself

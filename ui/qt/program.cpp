@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/terminal_text.h"
 #include "dictionary/word_file_pair.h"
 #include "platform/atomic_file.h"
-#include "ui/batch.h"
 #include "ui/qt/application_icon.h"
 #include "ui/qt/font_resolution.h"
 #include "ui/qt/form_window.h"
@@ -51,14 +51,15 @@ bool displayAvailable() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-int runWindow(const ProgramSettings& settings, const CommandLine& options, int argc, char** argv) {
+int runWindow(const ProgramSettings& settings, const CommandLine& options, int argc, char** argv,
+              const ProgramParts& parts) {
     if (!displayAvailable()) {
         std::cerr << settings.name << ": no display to open the window on; --batch searches without one\n";
         return 1;
     }
     QApplication app(argc, argv);
     setUpApplication(settings);
-    FormWindow window(settings, {}, options.gameFile);
+    FormWindow window(settings, {}, parts.form ? parts.form(options) : nullptr);
     QObject::connect(&window, &FormWindow::programEndRequested, &app, [] { QCoreApplication::exit(0); });
     window.show();
     return QApplication::exec();
@@ -85,9 +86,20 @@ void waitUntilExposed(FormWindow& window) {
     QCoreApplication::processEvents();
 }
 
+// The batch's list of every move, in the window the screenshot is taken of.
+class BatchMoveList : public FormAddition {
+public:
+    explicit BatchMoveList(MoveCommands* moves) : moves_(moves) {}
+    MoveCommands* moveCommands() override { return moves_; }
+
+private:
+    MoveCommands* moves_;
+};
+
 // The batch run in the real window, drawn off screen: the same output as the plain batch
 // run, and then the picture the window shows saved as a PNG file.
-int runScreenshotBatch(const ProgramSettings& settings, const CommandLine& options, int argc, char** argv) {
+int runScreenshotBatch(const ProgramSettings& settings, const CommandLine& options, int argc, char** argv,
+                       BatchAdditions* additions) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setUpApplication(settings);
@@ -96,7 +108,8 @@ int runScreenshotBatch(const ProgramSettings& settings, const CommandLine& optio
         std::cerr << terminalText(message.toStdString()) << '\n';
         status = 1;
     };
-    FormWindow window(settings, reportToStderr);
+    FormWindow window(settings, reportToStderr,
+                      additions != nullptr ? std::make_unique<BatchMoveList>(additions->moveList()) : nullptr);
     window.show();
     waitUntilExposed(window);
     if (status == 0) {
@@ -106,7 +119,7 @@ int runScreenshotBatch(const ProgramSettings& settings, const CommandLine& optio
             reportToStderr(QString::fromUtf8(e.what()));
         }
     }
-    if (status == 0) status = printResults(window.state(), window.moveFinder(), options);
+    if (status == 0) status = printResults(window.state(), additions, options);
     if (std::string failure = savePicture(window.shownPicture(), options.screenshot); !failure.empty()) {
         std::cerr << "Cannot save the screenshot to " << terminalText(options.screenshot) << ": " << failure << '\n';
         status = 1;
@@ -116,7 +129,7 @@ int runScreenshotBatch(const ProgramSettings& settings, const CommandLine& optio
 
 }  // namespace
 
-int runProgram(const ProgramSettings& settings, int argc, char** argv) {
+int runProgram(const ProgramSettings& settings, int argc, char** argv, const ProgramParts& parts) {
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     std::string error;
     const std::optional<CommandLine> options = parseCommandLine(settings, args, error);
@@ -134,7 +147,10 @@ int runProgram(const ProgramSettings& settings, int argc, char** argv) {
     }
     // The word files here may be a pair that a killed wordlists run left out of step.
     settleWordFiles(".");
-    if (options->batch && options->screenshot.empty()) return runBatch(settings, *options);
-    if (options->batch) return runScreenshotBatch(settings, *options, argc, argv);
-    return runWindow(settings, *options, argc, argv);
+    if (options->batch) {
+        const std::unique_ptr<BatchAdditions> additions = parts.batch ? parts.batch() : nullptr;
+        if (options->screenshot.empty()) return runBatch(settings, *options, additions.get());
+        return runScreenshotBatch(settings, *options, argc, argv, additions.get());
+    }
+    return runWindow(settings, *options, argc, argv, parts);
 }

@@ -1,0 +1,92 @@
+#include "cli/game/game_batch.h"
+
+#include <iostream>
+#include <random>
+
+#include "cli/command_line.h"
+#include "cli/game/command_faults.h"
+#include "game/move_text.h"
+#include "game/new_game.h"
+#include "game/record_file.h"
+#include "game/rules.h"
+#include "lexicon/lexicon.h"
+#include "platform/cp1251.h"
+#include "platform/whole_file.h"
+#include "play/game_text.h"
+
+namespace {
+
+// A turn that is no move: the game file's name, then why.
+std::runtime_error turnFault(const CommandLine& options, const std::string& why) {
+    return std::runtime_error(options.gameFile + ": " + why);
+}
+
+// A new game's start word: five letters, given in either case, or one of the dictionary's.
+std::string startWord(const std::string& given, lexicon::Lexicon& lexicon) {
+    if (given == "random") {
+        std::mt19937_64 random(std::random_device{}());
+        auto word = game::randomStartWord(lexicon.index(), random);
+        if (!word) throw RunTimeError(lexicon.fileName() + ": no word of five letters to start with");
+        return *word;
+    }
+    auto word = game::startWordOf(given);
+    if (!word) throw UsageFault("--start takes a word of five letters А to Я, or random, not '" + terminalText(given) + "'");
+    return *word;
+}
+
+std::array<std::string, game::kPlayers> playerNames(const std::string& given) {
+    if (given.empty()) return {"1", "2"};
+    const std::size_t comma = given.find(',');
+    if (comma == std::string::npos || given.find(',', comma + 1) != std::string::npos)
+        throw UsageFault("--players takes two names separated by a comma");
+    std::array<std::string, game::kPlayers> names{given.substr(0, comma), given.substr(comma + 1)};
+    if (auto problem = game::namesProblem(names); !problem.empty())
+        throw UsageFault(problem == game::kSameNames ? "--players needs two different names" : "--players: " + problem);
+    return names;
+}
+
+void newGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
+    const std::string word = startWord(options.startWord, lexicon);
+    const auto names = playerNames(options.players);
+    game::GameRecord record(game::startPosition(word), names);
+    if (stampOf(options.newGameFile)) throw RunTimeError(options.newGameFile + ": the file exists already");
+    game::writeRecord(options.newGameFile, record);
+    std::cout << statusText(record);
+}
+
+void onGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
+    game::GameRecord record = game::readRecord(options.gameFile);
+    if (options.all) {
+        const game::Grid& grid = record.current().grid();
+        for (const game::Move& move : game::legalMoves(record.current(), lexicon.index()))
+            std::cout << cp1251::toUtf8(game::moveLine(grid, move)) << '\n';
+        return;
+    }
+    if (options.play) {
+        if (*options.play == "-") {
+            if (record.current().isOver()) throw turnFault(options, "the game is over");
+            record.pass();
+        } else {
+            game::CheckedMove checked = game::parseTurn(record.current(), *options.play);
+            if (!checked.move) throw turnFault(options, checked.error);
+            record.play(*checked.move);
+        }
+        game::writeRecord(options.gameFile, record);
+    } else if (options.undo) {
+        if (!record.undo()) throw turnFault(options, "there is no turn to take back");
+        game::writeRecord(options.gameFile, record);
+    }
+    std::cout << statusText(record);
+}
+
+}  // namespace
+
+int runGameBatch(const CommandLine& options) {
+    lexicon::Lexicon lexicon{std::string(lexicon::kDictionaryFile)};
+    return runCommand([&] {
+        if (!options.newGameFile.empty())
+            newGame(options, lexicon);
+        else
+            onGame(options, lexicon);
+    });
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The dialog for a new game, or for recording the board as it stands: the start word (or the
+// words played already), the two names, and who plays each side.
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "play/game_screen.h"
+
+class QWidget;
+
+struct GameStart {
+    QString words;
+    QString first;
+    QString second;
+    std::array<Seat, 2> seats{};
+};
+
+class GameStartDialog {
+    Q_DECLARE_TR_FUNCTIONS(GameStartDialog)
+public:
+    // The dialog, filled from the game open (its names and seats); nothing when cancelled.
+    // The Random button asks randomWord for a five-letter word of the dictionary (UTF-8),
+    // which may raise the dictionary's error.
+    static std::optional<GameStart> ask(QWidget* parent, const GameScreen& current,
+                                        const std::function<std::string()>& randomWord, bool fromBoard);
+
+    // The choices for a side: a person, or the computer at each level, in the player's language.
+    static QStringList seatChoices();
+    static Seat seatOfChoice(int choice);
+    static int choiceOfSeat(Seat seat);
+};
