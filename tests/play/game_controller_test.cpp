@@ -1,0 +1,189 @@
+// The game's controller without the windows: the picture it hands the window after each
+// command, the look-ahead's values and the computer's move fetched from their thread, and
+// the worker's mail, which never brings a result of a position the game has left.
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "play/form_grid.h"
+#include "play/game_controller.h"
+#include "play/job_thread.h"
+#include "tests/form/form_fixture.h"
+
+namespace {
+
+using players::Level;
+
+// Waits for mail on this thread, as the window's event loop would.
+struct Mailbox {
+    std::atomic<int> waiting{0};
+    std::function<void()> wake() {
+        return [this] { ++waiting; };
+    }
+    // Delivers until the condition holds; false after two seconds without it.
+    template <class Deliver, class Condition>
+    bool deliverUntil(Deliver deliver, Condition done) {
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+             std::chrono::steady_clock::now() < until;) {
+            deliver();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+};
+
+TEST(JobThread, MailOfAJobReplacedOrCancelledNeverArrives) {
+    Mailbox mailbox;
+    int finished = 0;
+    JobThread thread(mailbox.wake(), [&] { ++finished; });
+    std::vector<int> delivered;
+    std::atomic<bool> release = false;
+    thread.start([&](const std::atomic<bool>& stop, const JobThread::Post& post) {
+        post([&] { delivered.push_back(1); });
+        while (!stop && !release) std::this_thread::yield();
+    });
+    // The first job is stopped and waited for; what it posted is dropped.
+    thread.start([&](const std::atomic<bool>&, const JobThread::Post& post) { post([&] { delivered.push_back(2); }); });
+    ASSERT_TRUE(mailbox.deliverUntil([&] { thread.deliver(); }, [&] { return finished == 1; }));
+    EXPECT_EQ(delivered, std::vector<int>{2});
+    EXPECT_FALSE(thread.running());
+
+    thread.start([&](const std::atomic<bool>&, const JobThread::Post& post) { post([&] { delivered.push_back(3); }); });
+    thread.cancel();
+    thread.deliver();
+    EXPECT_EQ(delivered, std::vector<int>{2});
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(JobThread, AFailingDeliveryLeavesTheRestToArriveAndIsReportedAfter) {
+    Mailbox mailbox;
+    int finished = 0;
+    JobThread thread(mailbox.wake(), [&] { ++finished; });
+    int after = 0;
+    thread.start([&](const std::atomic<bool>&, const JobThread::Post& post) {
+        post([] { throw std::runtime_error("the disk is full"); });
+        post([&] { ++after; });
+    });
+    bool failed = false;
+    ASSERT_TRUE(mailbox.deliverUntil(
+        [&] {
+            try {
+                thread.deliver();
+            } catch (const std::runtime_error&) {
+                failed = true;
+            }
+        },
+        [&] { return finished == 1; }));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(after, 1);
+}
+
+const std::array<std::string, game::kPlayers> kNames{"Анна", "Борис"};
+
+// ПАРУС in the middle row: ПАРУСа and УСы through 2,5 and 4,5, дА through 2,2 and 4,2.
+struct GameControllerTest : FormTest {
+    GameControllerTest() {
+        dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"}));
+        newgame(s);
+        controller.attachForm(s);
+        controller.setShown(true);
+    }
+    bool deliverUntil(const std::function<bool()>& done) {
+        return mailbox.deliverUntil([&] { controller.deliver(); }, done);
+    }
+
+    Mailbox mailbox;
+    MoveFinder finder;
+    GameController controller{finder, mailbox.wake()};
+    TestForm form{gridsolveSettings(), &controller.boardCommands()};
+    State& s = form.state;
+};
+
+TEST_F(GameControllerTest, ThePictureFollowsTheGameTurnByTurn) {
+    EXPECT_FALSE(controller.screen().open);
+    ASSERT_EQ(controller.newGame("ПАРУС", kNames), "");
+    GameScreen screen = controller.screen();
+    EXPECT_TRUE(screen.open);
+    EXPECT_EQ(screen.fileName, "GAME.TXT");
+    EXPECT_EQ(screen.players[0].name, "Анна");
+    EXPECT_TRUE(screen.players[0].toMove);
+    EXPECT_EQ(screen.standing.moveNumber, 1u);
+    ASSERT_EQ(screen.moves.size(), 6u);
+    EXPECT_EQ(screen.moves[0].word, "ПАРУСа");
+    EXPECT_EQ(screen.moves[0].cell, "2,5");
+    EXPECT_EQ(screen.notice.kind, Notice::Kind::LegalMoves);
+    EXPECT_EQ(screen.notice.count, 6u);
+    EXPECT_TRUE(screen.enabled.moves && screen.enabled.pass && !screen.enabled.undo);
+
+    controller.playMove(0);
+    controller.pass();
+    screen = controller.screen();
+    ASSERT_EQ(screen.record.size(), 2u);
+    EXPECT_EQ(screen.record[0].player, "Анна");
+    EXPECT_EQ(screen.record[0].word, "ПАРУСа");
+    EXPECT_EQ(screen.record[0].score, 6);
+    EXPECT_EQ(screen.record[1].player, "Борис");
+    EXPECT_FALSE(screen.record[1].word);
+    EXPECT_EQ(screen.players[0].score, 6);
+
+    controller.viewTurn(1);
+    screen = controller.screen();
+    EXPECT_EQ(screen.notice.kind, Notice::Kind::Viewing);
+    EXPECT_EQ(screen.notice.turn, 1u);
+    EXPECT_TRUE(screen.offerReturn);
+    EXPECT_FALSE(screen.enabled.moves);
+    EXPECT_FALSE(screen.enabled.pass);
+    controller.returnToCurrent();
+
+    controller.pass();
+    screen = controller.screen();
+    EXPECT_TRUE(screen.standing.over);
+    EXPECT_EQ(screen.standing.winner, 0);
+    EXPECT_EQ(screen.standing.margin, 6);
+    EXPECT_EQ(screen.notice.kind, Notice::Kind::None);
+    EXPECT_FALSE(screen.enabled.pass);
+}
+
+TEST_F(GameControllerTest, TheValuesArriveAfterEachDepthAndStandForTheSamePosition) {
+    ASSERT_EQ(controller.newGame("ПАРУС", kNames), "");
+    ASSERT_TRUE(deliverUntil([&] { return controller.screen().work.kind == WorkLine::Kind::Exact; }));
+    const GameScreen screen = controller.screen();
+    ASSERT_TRUE(screen.moves[0].value.value);
+    EXPECT_TRUE(std::any_of(screen.moves.begin(), screen.moves.end(), [](const ListedMove& m) { return m.value.best; }));
+
+    // Hidden, the game is worked on no more; shown again, it is worked on anew.
+    controller.setShown(false);
+    EXPECT_FALSE(controller.thinking().running());
+    EXPECT_EQ(controller.screen().work.kind, WorkLine::Kind::None);
+    EXPECT_FALSE(controller.screen().moves[0].value.value);
+    controller.setShown(true);
+    EXPECT_EQ(controller.screen().work.kind, WorkLine::Kind::Searching);
+    ASSERT_TRUE(deliverUntil([&] { return controller.screen().work.kind == WorkLine::Kind::Exact; }));
+}
+
+TEST_F(GameControllerTest, TheComputersMoveIsPlayedOnlyWhereItWasAskedFor) {
+    ASSERT_EQ(controller.newGame("ПАРУС", kNames, std::array<Seat, 2>{std::nullopt, Level::Greedy}), "");
+    controller.playMove(0);
+    EXPECT_TRUE(controller.boardWaits());
+    GameScreen screen = controller.screen();
+    EXPECT_EQ(screen.work.kind, WorkLine::Kind::Thinking);
+    EXPECT_EQ(screen.work.player, "Борис");
+    EXPECT_EQ(screen.work.button, WorkLine::Button::Stop);
+    EXPECT_FALSE(screen.enabled.moves);
+    EXPECT_TRUE(screen.enabled.undo);
+    ASSERT_TRUE(deliverUntil([&] { return controller.session().record().played() == 2; }));
+    EXPECT_FALSE(controller.boardWaits());
+
+    // Undo while the computer thinks: its thinking ends and nothing of it is played later.
+    controller.undo();
+    EXPECT_EQ(controller.session().record().played(), 0u);
+    controller.playMove(0);
+    controller.undo();
+    for (int i = 0; i < 50; ++i) controller.deliver();
+    EXPECT_EQ(controller.session().record().played(), 0u);
+}
+
+}  // namespace
