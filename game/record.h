@@ -11,6 +11,7 @@
 
 #include "game/move.h"
 #include "game/position.h"
+#include "game/seat.h"
 
 namespace game {
 
@@ -28,6 +29,9 @@ public:
     const Position& start() const { return start_; }
     const Position& current() const { return current_; }
     const std::array<std::string, kPlayers>& names() const { return names_; }  // UTF-8
+    // Who plays each side: a person unless the file says the computer.
+    Seat seat(int player) const { return seats_[static_cast<std::size_t>(player)]; }
+    void setSeat(int player, Seat seat) { seats_[static_cast<std::size_t>(player)] = seat; }
     // Header lines the file had that this program does not know, kept as they were.
     const std::vector<std::string>& otherHeaders() const { return otherHeaders_; }
     void keepHeader(std::string line) { otherHeaders_.push_back(std::move(line)); }
@@ -65,6 +69,7 @@ private:
     Position start_;
     Position current_;
     std::array<std::string, kPlayers> names_;
+    std::array<Seat, kPlayers> seats_{};
     std::vector<std::string> otherHeaders_;
     std::vector<Turn> turns_;
     std::size_t cursor_ = 0;

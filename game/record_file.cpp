@@ -19,6 +19,8 @@ namespace {
 constexpr std::string_view kPositionHeader = "#position";
 constexpr std::string_view kPlayedHeader = "#played";
 constexpr std::string_view kPlayerHeaders[kPlayers] = {"#player1", "#player2"};
+// A side the computer plays, at its level; without the line a person plays it.
+constexpr std::string_view kComputerHeaders[kPlayers] = {"#computer1", "#computer2"};
 
 // "#name value" -> value, when the line is that header; "#name" alone gives an empty value.
 std::optional<std::string_view> headerValue(std::string_view line, std::string_view name) {
@@ -89,7 +91,12 @@ private:
                 if (!word) fail(quoted(part, " is no word of 2 to 25 letters А to Я"));
                 played_->push_back(*word);
             }
-        } else if (auto name = playerHeader(line)) {
+        } else if (auto computer = headerOf(line, kComputerHeaders)) {
+            auto& slot = seats_[static_cast<std::size_t>(computer->first)];
+            if (slot) fail("a second " + std::string(kComputerHeaders[computer->first]) + " line");
+            slot = computerLevelNamed(computer->second);
+            if (!slot) fail(quoted(computer->second, " is no level of the computer: beginner, greedy or strong"));
+        } else if (auto name = headerOf(line, kPlayerHeaders)) {
             auto& slot = names_[static_cast<std::size_t>(name->first)];
             if (slot) fail("a second " + std::string(kPlayerHeaders[name->first]) + " line");
             if (auto problem = nameProblem(name->second); !problem.empty()) fail(problem);
@@ -99,9 +106,11 @@ private:
         }
     }
 
-    std::optional<std::pair<int, std::string_view>> playerHeader(std::string_view line) const {
+    // A header of a side, "#player1 Анна" or "#computer2 strong": the side and the value.
+    static std::optional<std::pair<int, std::string_view>> headerOf(std::string_view line,
+                                                                    const std::string_view (&headers)[kPlayers]) {
         for (int p = 0; p < kPlayers; ++p)
-            if (auto value = headerValue(line, kPlayerHeaders[p])) return std::pair(p, *value);
+            if (auto value = headerValue(line, headers[p])) return std::pair(p, *value);
         return std::nullopt;
     }
 
@@ -129,6 +138,7 @@ private:
         std::array<std::string, kPlayers> names{names_[0].value_or("1"), names_[1].value_or("2")};
         if (names[0] == names[1]) fail("both players are called " + names[0]);
         record_.emplace(Position(*grid_, played_.value_or(std::vector<std::string>{})), names);
+        for (int p = 0; p < kPlayers; ++p) record_->setSeat(p, seats_[static_cast<std::size_t>(p)]);
         for (std::string& line : others_) record_->keepHeader(std::move(line));
     }
 
@@ -175,6 +185,7 @@ private:
     std::optional<Grid> grid_;
     std::optional<std::vector<std::string>> played_;
     std::array<std::optional<std::string>, kPlayers> names_;
+    std::array<Seat, kPlayers> seats_{};
     std::vector<std::string> others_;
     std::optional<GameRecord> record_;
 };
@@ -231,6 +242,8 @@ std::string recordText(const GameRecord& record) {
     text += '\n';
     for (int p = 0; p < kPlayers; ++p)
         text += std::string(kPlayerHeaders[p]) + ' ' + record.names()[static_cast<std::size_t>(p)] + '\n';
+    for (int p = 0; p < kPlayers; ++p)
+        if (const Seat seat = record.seat(p)) text += std::string(kComputerHeaders[p]) + ' ' + std::string(nameOf(*seat)) + '\n';
     for (const std::string& line : record.otherHeaders()) text += line + '\n';
     record.forEachTurn([&](const Turn& turn, const Position& before) {
         const int player = before.toMove();

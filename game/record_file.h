@@ -6,12 +6,14 @@
 //   #played ПАРУС
 //   #player1 Анна
 //   #player2 Борис
+//   #computer2 strong
 //   Анна<TAB>СТРОКа<TAB>3,5<TAB>4,1 4,2 4,3 4,4 3,4 3,5<TAB>6<TAB>6
 //   Борис<TAB>-
 //
 // Headers start with '#': the format line first; the start position as five rows from the
 // top separated by '/', '.' for an empty cell; the words played at the start; the names
-// (by default "1" and "2"). Headers it does not know are kept. A turn is the player's
+// (by default "1" and "2"); the sides the computer plays, at its level (beginner, greedy or
+// strong; a person plays a side without the line). Headers it does not know are kept. A turn is the player's
 // name and either '-' for a pass or the marked word, the new letter's cell, the path, the
 // word's score and the player's total. Empty lines are ignored; LF or CR LF ends a line.
 //

@@ -1,61 +1,79 @@
 #pragma once
 // The game in the windows, without the windows: it owns the game's dictionary, the session
-// with its record and file, who plays each side, and the look-ahead that runs beside them.
-// Every command of the player goes through it in one way: the computer's thinking ends
-// first, the session runs the command, and the work the game then needs starts again; the
-// window is handed a plain picture of the game (GameScreen) to draw.
-//
-// The game is played on the form's board, whose keys and clicks reach the session as the
-// form's move commands (boardCommands()).
+// with its record and file, who plays each side, the move being entered on the board, and
+// the look-ahead that runs beside them. Every command that changes the game goes through it
+// in one way: the computer's thinking ends first, the session makes the change (saved before
+// it is made), and the work the game then needs starts again. The window is handed a plain
+// picture of the game (GameScreen) to draw and reports what the player does.
 
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lexicon/lexicon.h"
 #include "play/game_screen.h"
 #include "play/game_session.h"
 #include "play/game_thinking.h"
+#include "play/move_entry.h"
 
-class GameController : private GameView, private GameThinking::Listener {
+class GameController : private GameThinking::Listener {
 public:
-    // The finder answers the form's commands while no game is open. wake is called from the
-    // look-ahead's thread to have deliver() called on this one soon.
-    GameController(MoveFinder& finder, std::function<void()> wake);
+    // wake is called from the look-ahead's thread to have deliver() called on this one soon.
+    explicit GameController(std::function<void()> wake);
     ~GameController() override;
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
 
-    // The form whose board the game is played on; given once, before any command.
-    void attachForm(State& s) { form_ = &s; }
     void setView(GameScreenView* view) { view_ = view; }
-    // What the form's keys and clicks reach: the session, or the finder while no game is open.
-    MoveCommands& boardCommands() { return session_; }
-
     const GameSession& session() const { return session_; }
     GameSession& session() { return session_; }
     GameThinking& thinking() { return thinking_; }
     // The game as the window shows it now.
     GameScreen screen() const;
 
-    // At start: the game file given, or else the saved game if it is unfinished. A file
-    // that does not read raises its "FILE:LINE: what is wrong", with nothing opened.
-    void openAtStart(const std::string& file);
+    // The game of a file; a file that does not read raises its "FILE:LINE: what is wrong",
+    // with the game open before kept.
     void open(const std::string& file);
     void saveAs(const std::string& file);
-    // A new game, or one recorded from the board as it stands; the reason when it cannot be.
-    // Seats, where given, say who plays each side from now on.
+    // A new game saved to its file, or one recorded from a grid as it stands; the reason when
+    // it cannot be. Seats, where given, say who plays each side from now on.
     std::string newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
-                        const std::optional<std::array<Seat, game::kPlayers>>& seats = std::nullopt);
-    std::string recordBoard(std::string_view playedWords, const std::array<std::string, game::kPlayers>& names,
-                            const std::array<Seat, game::kPlayers>& seats);
+                        const std::optional<std::array<Seat, game::kPlayers>>& seats, const std::string& file);
+    // Whether a new game could start from this word (UTF-8) with these names.
+    StartCheck checkStart(std::string_view startWord, const std::array<std::string, game::kPlayers>& names);
+    std::string recordGrid(const game::Grid& grid, std::string_view playedWords,
+                           const std::array<std::string, game::kPlayers>& names,
+                           const std::array<Seat, game::kPlayers>& seats, const std::string& file);
 
-    void showMove(std::size_t index);
-    void playMove(std::size_t index);
-    // A word the dictionary lacks, through the typed cell; the reason when it is no move.
-    std::string playWord(std::string_view word);
+    // The list: a row selected is shown on the board; a row played is the player's move.
+    void select(std::optional<std::size_t> row);
+    // The row whose move the look-ahead values most, once it has values.
+    void selectBest();
+    void playRow(std::size_t row);
+    // A word typed in the filter box: a listed word is played; another goes through the cell
+    // chosen with its letter, and the dictionary's lack of it is confirmed first.
+    WordOutcome enterWord(std::string_view utf8);
+    // The word the player confirmed although the dictionary lacks it; or the one given up.
+    void playUnlisted();
+    void dropUnlisted();
+
+    // The board: a press on a cell chooses it or begins a trace, the pointer moving onto a cell
+    // extends the trace, the release plays the word traced.
+    void press(int cell);
+    void enter(int cell);
+    WordOutcome release();
+    void typeLetter(char letter);
+    void moveCursor(int rows, int columns);
+    void erase();
+    // Enter on the board: the row selected is played.
+    void confirm();
+    // Esc: the computer stops thinking, or the move being entered is given up. Whether it did
+    // anything.
+    bool escape();
+
     // The person to move passes; nothing while the computer is to move.
     void pass();
     void undo();
@@ -63,7 +81,7 @@ public:
     void viewTurn(std::size_t turns);
     void returnToCurrent();
     void setSeat(int player, Seat seat);
-    // Stop (or Esc): the computer plays its best move so far; a paused game goes on.
+    // Stop: the computer plays its best move so far; a paused game goes on.
     void stopOrGoOn();
     // The game is shown, or hidden: the look-ahead works only while it is shown.
     void setShown(bool shown);
@@ -71,22 +89,26 @@ public:
     // starts again the work the game needs, after the dialog.
     void cancelWork();
     void refreshWork();
-    // The computer is to move: the person's keys and clicks on the board wait.
+    // The computer is to move: the person's moves wait.
     bool boardWaits() const { return session_.work() == GameWork::Computer; }
 
     // On this thread: what the look-ahead has found.
     void deliver() { thinking_.deliver(); }
 
 private:
-    // Runs a change of the game: the thinking ends first, and the work starts again after,
-    // however the change ends.
+    // Runs a change of the game: the thinking ends first, the entry starts anew, and the work
+    // starts again after, however the change ends.
     template <class Change>
     decltype(auto) change(Change&& run);
+    // The rows of the list: the legal moves the entry keeps.
+    void list();
+    bool takesMoves() const;
+    WordOutcome play(const game::CheckedMove& checked);
+    void showGame();
+    void showBoard();
     void showWork();
+    BoardScreen board() const;
 
-    // The session's view.
-    void gameChanged(const GameSession& session) override;
-    void boardChanged(const GameSession& session) override;
     // The thinking's listener.
     void valuesChanged() override;
     void thinkingChanged(int depth, const std::optional<game::Move>& best) override;
@@ -95,9 +117,12 @@ private:
     lexicon::Lexicon dictionary_{std::string(lexicon::kDictionaryFile)};
     GameSession session_;
     GameThinking thinking_;
-    State* form_ = nullptr;
+    MoveEntry entry_;
     GameScreenView* view_ = nullptr;
     bool shown_ = false;
+    std::vector<std::size_t> listed_;     // the rows of the list, as numbers of the session's moves
+    std::optional<std::size_t> selected_;  // a row of the list
+    std::optional<game::Move> unlisted_;   // a move the dictionary lacks, waiting for the player's word
     // The computer's thinking as last reported.
     int thinkingDepth_ = 0;
     std::optional<game::Move> thinkingBest_;

@@ -11,8 +11,7 @@
 #include "game/record.h"
 #include "players/player.h"
 
-// A side's player: nothing for a person, else the computer's level.
-using Seat = std::optional<players::Level>;
+using game::Seat;
 
 // What the window should be working on in the background.
 enum class GameWork {

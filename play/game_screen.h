@@ -50,9 +50,8 @@ struct Notice {
     enum class Kind {
         None,
         Viewing,      // an earlier position shown read-only (turn)
-        Edited,       // the board was edited by hand
-        LetterTyped,  // a letter typed into the grid, not listed yet
-        ThroughCell,  // the words through the typed cell (cell, letter)
+        ChooseLetter, // a cell is chosen: its letter is to be typed (cell)
+        ThroughCell,  // the words through the chosen cell with its letter (cell, letter, count)
         LegalMoves,   // the legal moves (count)
     };
     Kind kind = Kind::None;
@@ -89,6 +88,24 @@ struct GameActions {
     bool redo = false;
 };
 
+// The game's board as the window draws it. Cells are numbered 0 to 24 row after row.
+struct BoardScreen {
+    std::array<std::string, 25> letters;  // UTF-8; empty for an empty cell; the new letter typed is there
+    // The last move played in the position shown: its path in reading order and its new
+    // letter's cell (none after a pass or at the start).
+    std::vector<int> lastPath;
+    std::optional<int> lastNew;
+    // The move selected in the list: its path in reading order, its new letter and its cell.
+    std::vector<int> candidatePath;
+    std::optional<int> candidateNew;
+    std::string candidateLetter;
+    std::vector<int> trace;         // the path being traced with the mouse
+    std::optional<int> chosen;      // the empty cell chosen for the new letter
+    std::string chosenLetter;       // the letter typed into it, if any
+    std::optional<int> cursor;      // the keyboard's cell, while the board takes moves
+    bool takesMoves = false;        // the person to move may enter a move on it
+};
+
 struct GameScreen {
     bool open = false;
     std::string fileName;
@@ -98,23 +115,47 @@ struct GameScreen {
     std::vector<RecordRow> record;
     std::optional<std::size_t> viewing;  // the turns of the position shown read-only
     Notice notice;
-    bool offerFromBoard = false;  // a new game from the edited board
-    bool offerReturn = false;     // back to the current position
+    BoardScreen board;
+    std::optional<std::size_t> selected;  // the row of the list shown on the board
+    bool offerReturn = false;             // back to the current position
     WorkLine work;
     GameActions enabled;
-    // The list was refilled while the player typed on the grid: the keyboard stays there.
-    bool keepKeyboard = false;
+};
+
+// What became of a word the player entered, by tracing it or typing it.
+struct WordOutcome {
+    enum class Kind {
+        Played,
+        Nothing,          // no word to play: a trace too short, or not through the new letter
+        NotAMove,         // the rules refuse it (reason)
+        NotInDictionary,  // a move the dictionary lacks: played only once the player confirms (word)
+    };
+    Kind kind = Kind::Nothing;
+    std::string reason;
+    std::string word;
+};
+
+// What keeps a new game from starting, for the new-game dialog to say beside its fields.
+struct StartCheck {
+    enum class Kind {
+        Fine,
+        NotFiveLetters,   // the start word is no five letters А to Я
+        NotInDictionary,  // a start word the dictionary lacks: the player confirms it
+        BadNames,         // the names cannot stand in a game file (reason)
+    };
+    Kind kind = Kind::Fine;
+    std::string reason;
 };
 
 // The game window as the controller sees it.
 class GameScreenView {
 public:
     virtual ~GameScreenView() = default;
-    // A game opened, a turn was played or taken back, the list was refilled: all of it anew,
-    // the list's first row selected (the move shown on the grid).
-    virtual void showListed(const GameScreen& screen) = 0;
-    // The board left the position shown or came back to it.
-    virtual void showBoardChanged(const GameScreen& screen) = 0;
+    // A game opened, a turn was played or taken back, the list was filled anew: all of it.
+    virtual void showGame(const GameScreen& screen) = 0;
+    // The board changed (a cell chosen, a letter typed, a path traced, a row selected); the
+    // list keeps its rows.
+    virtual void showBoard(const GameScreen& screen) = 0;
     // The values, the work, the players or what may be done changed; the list keeps its rows.
     virtual void showWork(const GameScreen& screen) = 0;
 };

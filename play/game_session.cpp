@@ -1,18 +1,13 @@
 #include "play/game_session.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <random>
 
 #include "game/move_text.h"
 #include "game/new_game.h"
 #include "game/record_file.h"
-#include "game/rules.h"
-#include "lexicon/lexicon.h"
-#include "play/form_grid.h"
 #include "platform/cp1251.h"
 #include "platform/text_fields.h"
-#include "state/state.h"
 
 namespace {
 
@@ -20,39 +15,53 @@ bool allLetters(std::string_view word) { return std::all_of(word.begin(), word.e
 
 }  // namespace
 
-void GameSession::open(State& s, const std::string& file) {
-    game::GameRecord record = game::readRecord(file, &dictionary_.index());
-    finder_.hideMove(s);
+void GameSession::commit(game::GameRecord changed, const std::string& file) {
+    game::writeRecord(file, changed);
+    // A seat changed lets a paused game go on; the others leave the pause as it is.
+    for (int p = 0; p < game::kPlayers; ++p)
+        if (players_.seat(p) != changed.seat(p)) players_.setSeat(p, changed.seat(p));
+    record_ = std::move(changed);
+    file_ = file;
+    viewing_.reset();
+    list();
+}
+
+game::GameRecord GameSession::withSeats(game::GameRecord record) const {
+    for (int p = 0; p < game::kPlayers; ++p) record.setSeat(p, players_.seat(p));
+    return record;
+}
+
+void GameSession::setSeat(int player, Seat seat) {
+    if (!record_) return players_.setSeat(player, seat);
+    game::GameRecord changed = *record_;
+    changed.setSeat(player, seat);
+    commit(std::move(changed), file_);
     players_.goOn();
+}
+
+void GameSession::list() { moves_ = game::legalMoves(record_->current(), dictionary_.index()); }
+
+void GameSession::open(const std::string& file) {
+    game::GameRecord record = game::readRecord(file, &dictionary_.index());
+    for (int p = 0; p < game::kPlayers; ++p) players_.setSeat(p, record.seat(p));
     record_ = std::move(record);
     file_ = file;
-    changed(s, false);
+    viewing_.reset();
+    list();
 }
 
-void GameSession::resumeSaved(State& s) {
-    if (!std::filesystem::exists(file_)) return;
-    game::GameRecord record = game::readRecord(file_, &dictionary_.index());
-    if (record.current().isOver()) return;
-    finder_.hideMove(s);
-    players_.goOn();
-    record_ = std::move(record);
-    changed(s, false);
-}
-
-std::string GameSession::newGame(State& s, std::string_view startWord,
-                                 const std::array<std::string, game::kPlayers>& names) {
+std::string GameSession::newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
+                                 const std::string& file) {
     const std::optional<std::string> word = game::startWordOf(startWord);
     if (!word) return "the start word is five letters А to Я";
     if (auto problem = game::namesProblem(names); !problem.empty()) return problem;
-    finder_.hideMove(s);
+    commit(withSeats(game::GameRecord(game::startPosition(*word), names)), file);
     players_.goOn();
-    record_ = game::GameRecord(game::startPosition(*word), names);
-    changed(s, true);
     return {};
 }
 
-std::string GameSession::startFromBoard(State& s, std::string_view playedWords,
-                                        const std::array<std::string, game::kPlayers>& names) {
+std::string GameSession::startFromGrid(const game::Grid& grid, std::string_view playedWords,
+                                       const std::array<std::string, game::kPlayers>& names, const std::string& file) {
     std::string text = cp1251::toUpper(cp1251::fromUtf8(playedWords));
     std::replace(text.begin(), text.end(), ',', ' ');
     std::vector<std::string> words;
@@ -63,11 +72,8 @@ std::string GameSession::startFromBoard(State& s, std::string_view playedWords,
         if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
     }
     if (auto problem = game::namesProblem(names); !problem.empty()) return problem;
-    finder_.hideMove(s);
-    hideMove(s);
+    commit(withSeats(game::GameRecord(game::Position(grid, std::move(words)), names)), file);
     players_.goOn();
-    record_ = game::GameRecord(game::Position(playableGrid(s.Board), std::move(words)), names);
-    changed(s, true);
     return {};
 }
 
@@ -83,100 +89,57 @@ std::string GameSession::randomStartWord() {
     return word ? cp1251::toUtf8(*word) : std::string();
 }
 
-void GameSession::save() const { game::writeRecord(file_, *record_); }
-
-void GameSession::changed(State& s, bool saveIt) {
-    if (saveIt) save();
-    shown_.reset();
-    viewing_.reset();
-    typedCell_.reset();
-    boardState_ = BoardState::AsPlayed;
-    putOnBoard(s, record_->current().grid());
-    list(s);
+game::Grid GameSession::shownGrid() const {
+    return viewing_ ? record_->positionAfter(*viewing_).grid() : record_->current().grid();
 }
 
-void GameSession::list(State& s) {
-    hideMove(s);
-    moves_ = game::legalMoves(record_->current(), dictionary_.index());
-    if (typedCell_) {
-        const int cell = game::indexOf(*typedCell_);
-        std::erase_if(moves_, [&](const game::Move& m) { return m.cell != cell || m.letter != typedLetter_; });
-    }
-    if (!moves_.empty()) showMove(s, 0);
-    if (view_ != nullptr) view_->gameChanged(*this);
-}
-
-void GameSession::showMove(State& s, std::size_t index) {
-    if (!record_) return;
-    if (viewing_ || index >= moves_.size() || shown_ == index) return;
-    hideMove(s);
-    shown_ = index;
-    drawMoveOnGrid(s, moves_[index], true, true);
-}
-
-void GameSession::playMove(State& s, std::size_t index) {
-    if (!record_ || viewing_ || index >= moves_.size()) return;
-    const game::Move move = moves_[index];
-    record_->play(move);
-    changed(s, true);
-}
-
-std::string GameSession::playWord(State& s, std::string_view word) {
-    if (!record_) return "no game is open";
-    if (viewing_) return "an earlier position is shown: return to the current one first";
-    if (record_->current().isOver()) return "the game is over";
-    if (!typedCell_) return "type the opponent's letter into its cell on the grid and press Enter first";
-    const std::string upper = cp1251::toUpper(cp1251::fromUtf8(word));
-    if (upper.size() < 2 || !allLetters(upper)) return game::quoted(word, " is no word");
-    std::string problem = game::quoted(word, " has no letter ") + cp1251::toUtf8(std::string(1, typedLetter_));
-    for (std::size_t at = 0; at < upper.size(); ++at) {
-        if (upper[at] != typedLetter_) continue;
-        std::string marked = upper;
-        marked[at] = cp1251::toLower(marked[at]);
-        const game::CheckedMove checked = game::parseTurn(
-            record_->current(), cp1251::toUtf8(marked) + " " + game::cellText(*typedCell_), &dictionary_.index());
-        if (checked.move) {
-            record_->play(*checked.move);
-            changed(s, true);
-            return {};
-        }
-        problem = checked.error;
-    }
-    return problem;
-}
-
-void GameSession::pass(State& s) {
+void GameSession::play(const game::Move& move) {
     if (!record_ || viewing_ || record_->current().isOver()) return;
-    record_->pass();
-    changed(s, true);
+    game::GameRecord changed = *record_;
+    changed.play(move);
+    commit(std::move(changed), file_);
 }
 
-void GameSession::playChosen(State& s, const std::optional<game::Move>& move) {
+game::CheckedMove GameSession::check(std::string_view marked, game::Cell cell, const std::vector<game::Cell>& path) {
+    if (!record_) return {std::nullopt, "no game is open"};
+    if (viewing_) return {std::nullopt, "an earlier position is shown: return to the current one first"};
+    return game::checkMove(record_->current(), marked, cell, path, &dictionary_.index());
+}
+
+void GameSession::pass() {
+    if (!record_ || viewing_ || record_->current().isOver()) return;
+    game::GameRecord changed = *record_;
+    changed.pass();
+    commit(std::move(changed), file_);
+}
+
+void GameSession::playChosen(const std::optional<game::Move>& move) {
     if (!record_ || viewing_ || record_->current().isOver()) return;
     if (move)
-        record_->play(*move);
+        play(*move);
     else
-        record_->pass();
-    changed(s, true);
+        pass();
 }
 
-bool GameSession::undo(State& s) {
+bool GameSession::undo() {
     if (!record_) return false;
     const std::size_t turns = players_.turnsToUndo(*record_);
     if (turns == 0) return false;
-    for (std::size_t i = 0; i < turns; ++i) record_->undo();
+    game::GameRecord changed = *record_;
+    for (std::size_t i = 0; i < turns; ++i) changed.undo();
+    commit(std::move(changed), file_);
     players_.pause();
-    changed(s, true);
     return true;
 }
 
-bool GameSession::redo(State& s) {
+bool GameSession::redo() {
     if (!record_) return false;
     const std::size_t turns = players_.turnsToRedo(*record_);
     if (turns == 0) return false;
-    for (std::size_t i = 0; i < turns; ++i) record_->redo();
+    game::GameRecord changed = *record_;
+    for (std::size_t i = 0; i < turns; ++i) changed.redo();
+    commit(std::move(changed), file_);
     players_.pause();
-    changed(s, true);
     return true;
 }
 
@@ -186,83 +149,16 @@ GameWork GameSession::work() const {
     return viewing_ && work == GameWork::Computer ? GameWork::Nothing : work;
 }
 
-void GameSession::viewTurn(State& s, std::size_t n) {
+void GameSession::viewTurn(std::size_t n) {
     if (!record_) return;
-    if (n >= record_->played()) return returnToCurrent(s);
-    hideMove(s);
+    if (n >= record_->played()) return returnToCurrent();
     viewing_ = n;
-    typedCell_.reset();
-    boardState_ = BoardState::AsPlayed;
-    putOnBoard(s, record_->positionAfter(n).grid());
-    if (view_ != nullptr) view_->gameChanged(*this);
 }
 
-void GameSession::returnToCurrent(State& s) {
-    if (record_) changed(s, false);
-}
-
-game::Grid GameSession::shownGrid() const {
-    return viewing_ ? record_->positionAfter(*viewing_).grid() : record_->current().grid();
-}
-
-BoardState GameSession::boardAgainst(const game::Grid& board, const game::Grid& position) {
-    int differences = 0;
-    for (int i = 0; i < game::kCells; ++i) {
-        if (board.at(i) == position.at(i)) continue;
-        ++differences;
-        if (!game::isEmpty(position.at(i)) || !game::isLetter(board.at(i))) return BoardState::Edited;
-        changedCell_ = game::cellAt(i);
-    }
-    return differences == 0 ? BoardState::AsPlayed : differences == 1 ? BoardState::LetterTyped : BoardState::Edited;
-}
-
-void GameSession::findAll(State& s) {
-    if (!record_) return finder_.findAll(s);
-    if (viewing_) return returnToCurrent(s);
-    boardState_ = boardAgainst(playableGrid(s.Board), record_->current().grid());
-    switch (boardState_) {
-        case BoardState::AsPlayed:
-            typedCell_.reset();
-            return list(s);
-        case BoardState::LetterTyped:
-            typedCell_ = changedCell_;
-            typedLetter_ = playableGrid(s.Board).at(changedCell_);
-            return list(s);
-        case BoardState::Edited:
-            hideMove(s);
-            if (view_ != nullptr) view_->boardChanged(*this);
-            return;
-    }
-}
-
-void GameSession::hideMove(State& s) {
-    if (!record_) return finder_.hideMove(s);
-    if (!shown_) return;
-    const std::size_t index = *shown_;
-    shown_.reset();
-    drawMoveOnGrid(s, moves_[index], false);
-}
-
-void GameSession::boardMayHaveChanged(State& s) {
-    if (!record_) return finder_.boardMayHaveChanged(s);
-    const game::Grid board = playableGrid(s.Board);
-    const BoardState now = boardAgainst(board, shownGrid());
-    // The letter typed for the opponent's move was changed or taken away: list every move again.
-    if (typedCell_ && !(now == BoardState::LetterTyped && changedCell_ == *typedCell_ &&
-                        board.at(*typedCell_) == typedLetter_)) {
-        typedCell_.reset();
-        boardState_ = now;
-        listedWhileTyping_ = true;
-        list(s);
-        listedWhileTyping_ = false;
-        return;
-    }
-    if (now == boardState_) return;
-    boardState_ = now;
-    if (view_ != nullptr) view_->boardChanged(*this);
-}
-
-void GameSession::redrawShown(State& s) {
-    if (!record_) return finder_.redrawShown(s);
-    if (shown_) drawMoveOnGrid(s, moves_[*shown_], true, true);
+// The current position comes back with its moves listed anew: the dictionary may have
+// changed meanwhile.
+void GameSession::returnToCurrent() {
+    if (!record_) return;
+    viewing_.reset();
+    list();
 }

@@ -1,9 +1,8 @@
 #pragma once
-// A game played in gridsolve's windows: the record and the file it is saved to after every
-// change, the legal moves of the player to move, the opponent's letter typed into a cell
-// of the grid, undo and redo, and an earlier position shown read-only. With no game open
-// every command goes to the plain list of moves (MoveFinder), so the program behaves as
-// it does without games.
+// A game played in the windows: the record and the file it is saved to after every change,
+// the legal moves of the player to move, who plays each side, undo and redo, and an earlier
+// position shown read-only. A change is saved before it is made: one that cannot be saved
+// leaves the game as it was, and the save's error is raised.
 
 #include <array>
 #include <cstddef>
@@ -13,58 +12,32 @@
 #include <vector>
 
 #include "game/record.h"
-#include "state/form_services.h"
+#include "game/rules.h"
+#include "lexicon/lexicon.h"
 #include "play/game_players.h"
-#include "play/move_finder.h"
 
-class GameSession;
-
-// The game file in the program's folder, where a game goes unless --game names another.
-inline constexpr std::string_view kGameFile = "GAME.TXT";
-
-// How the board stands against the position shown.
-enum class BoardState {
-    AsPlayed,     // the position
-    LetterTyped,  // one letter typed into an empty cell: the opponent's move being entered
-    Edited,       // changed otherwise by hand
-};
-
-// The game window as the session sees it.
-class GameView {
+class GameSession {
 public:
-    virtual ~GameView() = default;
-    // A game opened, a turn was played or taken back, the list changed: show it all anew.
-    virtual void gameChanged(const GameSession& session) = 0;
-    // The board left the position shown or came back to it.
-    virtual void boardChanged(const GameSession& session) = 0;
-};
-
-class GameSession : public MoveCommands {
-public:
-    // The finder answers the form's commands while no game is open; the game's moves come
-    // from the dictionary.
-    GameSession(MoveFinder& finder, lexicon::Lexicon& dictionary) : finder_(finder), dictionary_(dictionary) {}
-    void setView(GameView* view) { view_ = view; }
+    explicit GameSession(lexicon::Lexicon& dictionary) : dictionary_(dictionary) {}
 
     bool isOpen() const { return record_.has_value(); }
     const game::GameRecord& record() const { return *record_; }
     const std::string& fileName() const { return file_; }
-    // The file a new game is saved to: kGameFile, or the one given at start.
-    void setFileName(std::string file) { file_ = std::move(file); }
 
     // Opens a game file; a file that does not read raises its "FILE:LINE: what is wrong"
     // and leaves everything as it was. Every change is then saved to that file.
-    void open(State& s, const std::string& file);
-    // At start: opens the game file unless it is missing or its game is over.
-    void resumeSaved(State& s);
-    // A new game from a five-letter word (UTF-8, either case); the reason when it cannot be.
-    std::string newGame(State& s, std::string_view startWord, const std::array<std::string, game::kPlayers>& names);
-    // A game recorded from the board as it stands, with the words already played (UTF-8,
-    // separated by blanks or commas); the reason when it cannot be.
-    std::string startFromBoard(State& s, std::string_view playedWords,
-                               const std::array<std::string, game::kPlayers>& names);
+    void open(const std::string& file);
+    // A new game from a five-letter word (UTF-8, either case), saved to the file given; the
+    // reason when it cannot be.
+    std::string newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
+                        const std::string& file);
+    // A game recorded from a grid as it stands, with the words already played (UTF-8,
+    // separated by blanks or commas), saved to the file given; the reason when it cannot be.
+    std::string startFromGrid(const game::Grid& grid, std::string_view playedWords,
+                              const std::array<std::string, game::kPlayers>& names, const std::string& file);
     // Saves the game to another file, which every change then goes to.
     void saveAs(const std::string& file);
+
     // The dictionary's word index the moves are listed from; raises the run time's error
     // when the file cannot be read. Read again when the file changes: a copy is what may
     // be read elsewhere.
@@ -72,73 +45,53 @@ public:
     // A five-letter word of the dictionary picked at random (UTF-8), or empty if none.
     std::string randomStartWord();
 
-    // The moves listed: the legal moves of the position, or those through the opponent's cell
-    // with the letter typed there. Their text comes from listGrid().
+    // The legal moves of the position, in list order.
     const std::vector<game::Move>& moves() const { return moves_; }
-    const game::Grid& listGrid() const { return record_->current().grid(); }
-    std::optional<game::Cell> typedCell() const { return typedCell_; }
-    char typedLetter() const { return typedLetter_; }
-    BoardState boardState() const { return boardState_; }
-    std::optional<std::size_t> shown() const { return shown_; }
     // The position after this many turns is shown read-only; nothing while the current one is.
     std::optional<std::size_t> viewing() const { return viewing_; }
-    // The list was refilled because a key typed on the grid changed the opponent's letter:
-    // the keyboard stays where the player is typing.
-    bool listedWhileTyping() const { return listedWhileTyping_; }
+    // The grid of the position shown.
+    game::Grid shownGrid() const;
 
-    // A listed move: shown on the grid with its reading order; played for the player to move.
-    void showMove(State& s, std::size_t index);
-    void playMove(State& s, std::size_t index);
-    // The opponent's word that the dictionary lacks, through the typed cell with the typed
-    // letter; the reason when it is no move.
-    std::string playWord(State& s, std::string_view word);
-    void pass(State& s);
+    // A move for the player to move: one of the legal moves, or a word the dictionary lacks
+    // checked by the rules (rules.h).
+    void play(const game::Move& move);
+    // A move as a marked word (Windows-1251), its new letter's cell and its path, checked by
+    // the rules; the move, or why it is none. The index numbers its word (kNoWord: a word
+    // the dictionary lacks).
+    game::CheckedMove check(std::string_view marked, game::Cell cell, const std::vector<game::Cell>& path);
+    void pass();
     // The computer's choice for the player to move: its move, or a pass when it has none.
     // Played like a person's move, so the file is saved and undo takes it back.
-    void playChosen(State& s, const std::optional<game::Move>& move);
+    void playChosen(const std::optional<game::Move>& move);
     // Against the computer, undo and redo go as far as the next position where a person is
     // to move (GamePlayers); between people, one turn.
-    bool undo(State& s);
-    bool redo(State& s);
+    bool undo();
+    bool redo();
     bool canUndo() const { return record_ && players_.turnsToUndo(*record_) > 0; }
     bool canRedo() const { return record_ && players_.turnsToRedo(*record_) > 0; }
 
-    // Who plays each side, and what the window works on now: nothing while an earlier
-    // position is shown in place of the computer's turn.
+    // Who plays each side, kept in the game's file, and what the window works on now:
+    // nothing while an earlier position is shown in place of the computer's turn.
     const GamePlayers& players() const { return players_; }
     GamePlayers& players() { return players_; }
+    // Another player for a side, saved with the game; the seats of a new game are set before it.
+    void setSeat(int player, Seat seat);
     GameWork work() const;
     // Shows the position after the first n turns read-only, until returnToCurrent.
-    void viewTurn(State& s, std::size_t n);
-    void returnToCurrent(State& s);
-
-    // The form's commands: Enter lists the moves (through the typed cell, if a letter was
-    // typed); other keys and clicks take the shown move off and may change the board.
-    void findAll(State& s) override;
-    void hideMove(State& s) override;
-    void boardMayHaveChanged(State& s) override;
-    void redrawShown(State& s) override;
+    void viewTurn(std::size_t n);
+    void returnToCurrent();
 
 private:
-    // The game changed: save it, put its position on the board, list its moves.
-    void changed(State& s, bool save);
-    void list(State& s);
-    void save() const;
-    BoardState boardAgainst(const game::Grid& board, const game::Grid& position);
-    game::Grid shownGrid() const;
+    // Saves the changed record to the file, and only then makes it the game's.
+    void commit(game::GameRecord changed, const std::string& file);
+    // A new game's record with the seats chosen for it.
+    game::GameRecord withSeats(game::GameRecord record) const;
+    void list();
 
-    MoveFinder& finder_;
     lexicon::Lexicon& dictionary_;
-    GameView* view_ = nullptr;
     GamePlayers players_;
     std::optional<game::GameRecord> record_;
-    std::string file_{kGameFile};
+    std::string file_;
     std::vector<game::Move> moves_;
-    std::optional<std::size_t> shown_;
     std::optional<std::size_t> viewing_;
-    std::optional<game::Cell> typedCell_;
-    char typedLetter_ = ' ';
-    BoardState boardState_ = BoardState::AsPlayed;
-    game::Cell changedCell_{};  // the one changed cell while LetterTyped
-    bool listedWhileTyping_ = false;
 };

@@ -7,20 +7,6 @@
 
 namespace players {
 
-namespace {
-
-constexpr std::string_view kNames[] = {"beginner", "greedy", "strong"};
-
-}  // namespace
-
-std::optional<Level> levelNamed(std::string_view name) {
-    for (std::size_t i = 0; i < std::size(kNames); ++i)
-        if (kNames[i] == name) return static_cast<Level>(i);
-    return std::nullopt;
-}
-
-std::string_view nameOf(Level level) { return kNames[static_cast<std::size_t>(level)]; }
-
 Player::Player(Level level, const lexicon::WordIndex& index, std::uint64_t seed, double seconds)
     : level_(level), index_(index), random_(seed), seconds_(seconds) {
     if (level_ == Level::Strong) searcher_ = std::make_unique<analysis::Searcher>(index_);

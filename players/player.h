@@ -14,15 +14,13 @@
 #include "analysis/search.h"
 #include "game/move.h"
 #include "game/position.h"
+#include "game/seat.h"
 #include "lexicon/word_index.h"
 
 namespace players {
 
-enum class Level { Beginner, Greedy, Strong };
-
-// The names on the command line: beginner, greedy, strong.
-std::optional<Level> levelNamed(std::string_view name);
-std::string_view nameOf(Level level);
+// The levels the game file and the command line name: beginner, greedy, strong.
+using Level = game::ComputerLevel;
 
 class Player {
 public:

@@ -24,7 +24,7 @@ set(allowed_cli ${form_chain} ui)
 set(allowed_cli/game ${form_chain} ui cli ${game_chain} play)
 # The widgets show what the presenters hand them: nothing of the look-ahead or the players.
 set(allowed_ui/qt ${form_chain} ui cli)
-set(allowed_ui/qt/game platform state ui ui/qt play)
+set(allowed_ui/qt/game platform state dictionary game ui ui/qt cli play)
 set(qt_folders ui/qt ui/qt/game)
 set(folders platform state dictionary search octo lexicon game analysis players ui play cli cli/game ui/qt ui/qt/game)
 

@@ -41,8 +41,8 @@ void printBest(const CommandLine& options, lexicon::Lexicon& lexicon) {
 std::array<players::Level, game::kPlayers> levelsOf(const std::string& given) {
     const std::string text = given.empty() ? "strong,greedy" : given;
     const std::size_t comma = text.find(',');
-    const auto first = comma == std::string::npos ? std::nullopt : players::levelNamed(text.substr(0, comma));
-    const auto second = comma == std::string::npos ? std::nullopt : players::levelNamed(text.substr(comma + 1));
+    const auto first = comma == std::string::npos ? std::nullopt : game::computerLevelNamed(text.substr(0, comma));
+    const auto second = comma == std::string::npos ? std::nullopt : game::computerLevelNamed(text.substr(comma + 1));
     if (!first || !second)
         throw UsageFault("--players takes two of beginner, greedy and strong with --selfplay, not '" +
                          terminalText(given) + "'");
@@ -75,7 +75,7 @@ void playGames(const CommandLine& options, lexicon::Lexicon& lexicon) {
     std::array<Tally, game::kPlayers> tallies;
     for (int p = 0; p < game::kPlayers; ++p) {
         std::string& name = tallies[static_cast<std::size_t>(p)].name;
-        name = players::nameOf(levels[static_cast<std::size_t>(p)]);
+        name = game::nameOf(levels[static_cast<std::size_t>(p)]);
         if (levels[0] == levels[1]) name.append(1, ' ').append(std::to_string(p + 1));
     }
 

@@ -22,10 +22,10 @@ struct Board {
 
 TEST(Players, LevelsHaveTheirCommandLineNames) {
     for (Level level : {Level::Beginner, Level::Greedy, Level::Strong})
-        EXPECT_EQ(players::levelNamed(players::nameOf(level)), level);
-    EXPECT_EQ(players::nameOf(Level::Greedy), "greedy");
-    EXPECT_FALSE(players::levelNamed("Strong"));
-    EXPECT_FALSE(players::levelNamed(""));
+        EXPECT_EQ(game::computerLevelNamed(game::nameOf(level)), level);
+    EXPECT_EQ(game::nameOf(Level::Greedy), "greedy");
+    EXPECT_FALSE(game::computerLevelNamed("Strong"));
+    EXPECT_FALSE(game::computerLevelNamed(""));
 }
 
 TEST(Players, TheGreedyPlayerTakesTheFirstOfTheLongestWords) {
@@ -103,7 +103,7 @@ TEST(Players, EveryLevelPassesOnlyWithoutMoves) {
     over.pass();
     over.pass();
     for (Level level : {Level::Beginner, Level::Greedy, Level::Strong}) {
-        SCOPED_TRACE(std::string(players::nameOf(level)));
+        SCOPED_TRACE(std::string(game::nameOf(level)));
         players::Player player(level, board.index, 3, 1);
         EXPECT_TRUE(player.choose(board.position));
         EXPECT_FALSE(player.choose(stuck));

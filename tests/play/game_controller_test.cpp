@@ -7,7 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "play/form_grid.h"
+#include "game/move_text.h"
+#include "platform/cp1251.h"
 #include "play/game_controller.h"
 #include "play/job_thread.h"
 #include "tests/form/form_fixture.h"
@@ -87,27 +88,32 @@ const std::array<std::string, game::kPlayers> kNames{"Анна", "Борис"};
 struct GameControllerTest : FormTest {
     GameControllerTest() {
         dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"}));
-        newgame(s);
-        controller.attachForm(s);
         controller.setShown(true);
+    }
+    std::string newGame(std::optional<std::array<Seat, 2>> seats = std::nullopt) {
+        return controller.newGame("ПАРУС", kNames, seats, "game.wordgrid");
     }
     bool deliverUntil(const std::function<bool()>& done) {
         return mailbox.deliverUntil([&] { controller.deliver(); }, done);
     }
+    static int at(int row, int col) { return game::indexOf({row, col}); }
+    // A path traced with the mouse over the board.
+    WordOutcome trace(std::initializer_list<int> cells) {
+        controller.press(*cells.begin());
+        for (auto cell = cells.begin() + 1; cell != cells.end(); ++cell) controller.enter(*cell);
+        return controller.release();
+    }
 
     Mailbox mailbox;
-    MoveFinder finder;
-    GameController controller{finder, mailbox.wake()};
-    TestForm form{gridsolveSettings(), &controller.boardCommands()};
-    State& s = form.state;
+    GameController controller{mailbox.wake()};
 };
 
 TEST_F(GameControllerTest, ThePictureFollowsTheGameTurnByTurn) {
     EXPECT_FALSE(controller.screen().open);
-    ASSERT_EQ(controller.newGame("ПАРУС", kNames), "");
+    ASSERT_EQ(newGame(), "");
     GameScreen screen = controller.screen();
     EXPECT_TRUE(screen.open);
-    EXPECT_EQ(screen.fileName, "GAME.TXT");
+    EXPECT_EQ(screen.fileName, "game.wordgrid");
     EXPECT_EQ(screen.players[0].name, "Анна");
     EXPECT_TRUE(screen.players[0].toMove);
     EXPECT_EQ(screen.standing.moveNumber, 1u);
@@ -118,10 +124,14 @@ TEST_F(GameControllerTest, ThePictureFollowsTheGameTurnByTurn) {
     EXPECT_EQ(screen.notice.count, 6u);
     EXPECT_TRUE(screen.enabled.moves && screen.enabled.pass && !screen.enabled.undo);
 
-    controller.playMove(0);
+    controller.playRow(0);
+    screen = controller.screen();
+    EXPECT_EQ(screen.board.lastPath, (std::vector<int>{at(3, 1), at(3, 2), at(3, 3), at(3, 4), at(3, 5), at(2, 5)}));
+    EXPECT_EQ(screen.board.lastNew, at(2, 5));
     controller.pass();
     screen = controller.screen();
     ASSERT_EQ(screen.record.size(), 2u);
+    EXPECT_TRUE(screen.board.lastPath.empty());  // after a pass
     EXPECT_EQ(screen.record[0].player, "Анна");
     EXPECT_EQ(screen.record[0].word, "ПАРУСа");
     EXPECT_EQ(screen.record[0].score, 6);
@@ -133,6 +143,8 @@ TEST_F(GameControllerTest, ThePictureFollowsTheGameTurnByTurn) {
     screen = controller.screen();
     EXPECT_EQ(screen.notice.kind, Notice::Kind::Viewing);
     EXPECT_EQ(screen.notice.turn, 1u);
+    EXPECT_EQ(screen.board.lastNew, at(2, 5));  // the move of the turn shown
+    EXPECT_FALSE(screen.board.takesMoves);
     EXPECT_TRUE(screen.offerReturn);
     EXPECT_FALSE(screen.enabled.moves);
     EXPECT_FALSE(screen.enabled.pass);
@@ -148,7 +160,7 @@ TEST_F(GameControllerTest, ThePictureFollowsTheGameTurnByTurn) {
 }
 
 TEST_F(GameControllerTest, TheValuesArriveAfterEachDepthAndStandForTheSamePosition) {
-    ASSERT_EQ(controller.newGame("ПАРУС", kNames), "");
+    ASSERT_EQ(newGame(), "");
     ASSERT_TRUE(deliverUntil([&] { return controller.screen().work.kind == WorkLine::Kind::Exact; }));
     const GameScreen screen = controller.screen();
     ASSERT_TRUE(screen.moves[0].value.value);
@@ -165,8 +177,8 @@ TEST_F(GameControllerTest, TheValuesArriveAfterEachDepthAndStandForTheSamePositi
 }
 
 TEST_F(GameControllerTest, TheComputersMoveIsPlayedOnlyWhereItWasAskedFor) {
-    ASSERT_EQ(controller.newGame("ПАРУС", kNames, std::array<Seat, 2>{std::nullopt, Level::Greedy}), "");
-    controller.playMove(0);
+    ASSERT_EQ(newGame(std::array<Seat, 2>{std::nullopt, Level::Greedy}), "");
+    controller.playRow(0);
     EXPECT_TRUE(controller.boardWaits());
     GameScreen screen = controller.screen();
     EXPECT_EQ(screen.work.kind, WorkLine::Kind::Thinking);
@@ -180,10 +192,66 @@ TEST_F(GameControllerTest, TheComputersMoveIsPlayedOnlyWhereItWasAskedFor) {
     // Undo while the computer thinks: its thinking ends and nothing of it is played later.
     controller.undo();
     EXPECT_EQ(controller.session().record().played(), 0u);
-    controller.playMove(0);
+    controller.playRow(0);
     controller.undo();
     for (int i = 0; i < 50; ++i) controller.deliver();
     EXPECT_EQ(controller.session().record().played(), 0u);
+}
+
+TEST_F(GameControllerTest, AMoveIsEnteredOnTheBoardByACellItsLetterAndATrace) {
+    ASSERT_EQ(newGame(), "");
+    controller.press(at(2, 5));
+    GameScreen screen = controller.screen();
+    EXPECT_EQ(screen.board.chosen, at(2, 5));
+    EXPECT_EQ(screen.notice.kind, Notice::Kind::ChooseLetter);
+    EXPECT_EQ(screen.moves.size(), 2u);  // ПАРУСа and УСы through 2,5
+    controller.typeLetter(cp1251::fromUtf8("А")[0]);
+    screen = controller.screen();
+    EXPECT_EQ(screen.notice.kind, Notice::Kind::ThroughCell);
+    ASSERT_EQ(screen.moves.size(), 1u);
+    EXPECT_EQ(screen.selected, 0u);  // what Enter plays
+    EXPECT_EQ(screen.board.candidateNew, at(2, 5));
+    EXPECT_EQ(screen.board.chosenLetter, "А");
+
+    // A trace that misses the new letter plays nothing and keeps the entry.
+    EXPECT_EQ(trace({at(3, 1), at(3, 2)}).kind, WordOutcome::Kind::Nothing);
+    EXPECT_EQ(controller.screen().board.chosen, at(2, 5));
+    const WordOutcome played = trace({at(3, 1), at(3, 2), at(3, 3), at(3, 4), at(3, 5), at(2, 5)});
+    EXPECT_EQ(played.kind, WordOutcome::Kind::Played);
+    EXPECT_EQ(played.word, "ПАРУСа");
+    screen = controller.screen();
+    EXPECT_EQ(screen.players[0].score, 6);
+    EXPECT_FALSE(screen.board.chosen);
+    EXPECT_FALSE(screen.selected);
+
+    // Борис's word the dictionary lacks, РУСы with Ы above С: played once he confirms it.
+    controller.press(at(2, 3));
+    EXPECT_TRUE(controller.escape());  // Esc gives the cell up
+    EXPECT_FALSE(controller.screen().board.chosen);
+    controller.press(at(4, 5));
+    controller.typeLetter(cp1251::fromUtf8("Ы")[0]);
+    const WordOutcome unlisted = trace({at(3, 3), at(3, 4), at(3, 5), at(4, 5)});
+    EXPECT_EQ(unlisted.kind, WordOutcome::Kind::NotInDictionary);
+    EXPECT_EQ(unlisted.word, "РУСы");
+    EXPECT_EQ(controller.session().record().played(), 1u);
+    controller.playUnlisted();
+    EXPECT_EQ(controller.session().record().played(), 2u);
+    EXPECT_EQ(controller.screen().players[1].score, 4);
+}
+
+TEST_F(GameControllerTest, AWordTypedIsPlayedWhenListedAndOtherwiseThroughTheLetterTyped) {
+    ASSERT_EQ(newGame(), "");
+    EXPECT_EQ(controller.enterWord("парусА").kind, WordOutcome::Kind::Played);
+    EXPECT_EQ(controller.session().record().played(), 1u);
+    EXPECT_EQ(controller.enterWord("русы").kind, WordOutcome::Kind::NotAMove);  // no cell chosen
+    controller.press(at(4, 5));
+    controller.typeLetter(cp1251::fromUtf8("Ы")[0]);
+    EXPECT_EQ(controller.enterWord("кот").kind, WordOutcome::Kind::NotAMove);  // no Ы in it
+    const WordOutcome unlisted = controller.enterWord("русы");
+    EXPECT_EQ(unlisted.kind, WordOutcome::Kind::NotInDictionary);
+    controller.dropUnlisted();
+    controller.playUnlisted();
+    EXPECT_EQ(controller.session().record().played(), 1u);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "players/player.h"
 #include "tests/form/form_fixture.h"
 #include "play/game_players.h"
-#include "play/form_grid.h"
 #include "play/game_session.h"
 #include "play/move_values.h"
 
@@ -152,31 +151,28 @@ const std::array<std::string, game::kPlayers> kNames{"Анна", "Компьют
 struct ComputerGameTest : FormTest {
     ComputerGameTest() {
         dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"}));
-        newgame(s);
         session.players().setSeat(1, Level::Greedy);
-        session.newGame(s, "ПАРУС", kNames);
+        session.newGame("ПАРУС", kNames, kFile);
     }
     // What the computer would play, chosen as the window's worker does it.
     std::optional<game::Move> computersChoice() {
         players::Player player(*session.players().seat(session.record().current().toMove()), session.wordIndex());
         return player.choose(session.record().current());
     }
-    game::GameRecord saved() const { return game::readRecord(std::string(kGameFile)); }
+    game::GameRecord saved() const { return game::readRecord(kFile); }
 
-    MoveFinder finder;
+    static inline const std::string kFile = "game.wordgrid";
     lexicon::Lexicon dictionary{std::string(lexicon::kDictionaryFile)};
-    GameSession session{finder, dictionary};
-    TestForm form{gridsolveSettings(), &session};
-    State& s = form.state;
+    GameSession session{dictionary};
 };
 
 TEST_F(ComputerGameTest, TheComputersMoveIsPlayedAndSavedAndUndoTakesItBackWithThePersons) {
     EXPECT_EQ(session.work(), GameWork::Values);
-    session.playMove(s, 0);  // Анна: ПАРУСа
+    session.play(session.moves()[0]);  // Анна: ПАРУСа
     EXPECT_EQ(session.work(), GameWork::Computer);
     const std::optional<game::Move> choice = computersChoice();
     ASSERT_TRUE(choice);
-    session.playChosen(s, choice);
+    session.playChosen(choice);
     EXPECT_EQ(session.record().played(), 2u);
     EXPECT_EQ(session.record().current().score(1), choice->length());
     EXPECT_EQ(saved().current(), session.record().current());
@@ -184,38 +180,37 @@ TEST_F(ComputerGameTest, TheComputersMoveIsPlayedAndSavedAndUndoTakesItBackWithT
     EXPECT_FALSE(session.moves().empty());  // listed for Анна again
 
     ASSERT_TRUE(session.canUndo());
-    EXPECT_TRUE(session.undo(s));
+    EXPECT_TRUE(session.undo());
     EXPECT_EQ(session.record().played(), 0u);
     EXPECT_EQ(saved().played(), 0u);
     EXPECT_EQ(session.record().current().toMove(), 0);
     EXPECT_FALSE(session.canUndo());
-    EXPECT_TRUE(session.redo(s));
+    EXPECT_TRUE(session.redo());
     EXPECT_EQ(session.record().played(), 2u);
     EXPECT_EQ(session.record().current().toMove(), 0);
 }
 
 TEST_F(ComputerGameTest, AComputerWithNoMovePassesAndAnEarlierPositionShownWaitsForIt) {
-    session.playMove(s, 0);
-    session.viewTurn(s, 0);
+    session.play(session.moves()[0]);
+    session.viewTurn(0);
     EXPECT_EQ(session.work(), GameWork::Nothing);
-    session.playChosen(s, game::Move{});  // ignored while an earlier position is shown
+    session.playChosen(game::Move{});  // ignored while an earlier position is shown
     EXPECT_EQ(session.record().played(), 1u);
-    session.returnToCurrent(s);
+    session.returnToCurrent();
     EXPECT_EQ(session.work(), GameWork::Computer);
-    session.playChosen(s, std::nullopt);
+    session.playChosen(std::nullopt);
     EXPECT_EQ(session.record().played(), 2u);
     EXPECT_TRUE(session.record().turns().back().isPass());
     EXPECT_EQ(saved().played(), 2u);
 }
 
 // The search plays on a copy: stopped after any number of positions, the game, its list,
-// its board and its file are as they were.
+// and its file are as they were.
 TEST_F(ComputerGameTest, ASearchStoppedAtAnyPointLeavesTheGameUntouched) {
-    session.playMove(s, 0);
+    session.play(session.moves()[0]);
     const game::GameRecord record = session.record();
     const std::vector<game::Move> moves = session.moves();
-    const game::Grid board = playableGrid(s.Board);
-    const std::string file = dir.read(std::string(kGameFile));
+    const std::string file = dir.read(kFile);
     for (int positions : {0, 1, 2, 5, 20, 1000}) {
         SCOPED_TRACE(positions);
         analysis::Searcher searcher(session.wordIndex(), 10);
@@ -228,8 +223,7 @@ TEST_F(ComputerGameTest, ASearchStoppedAtAnyPointLeavesTheGameUntouched) {
         EXPECT_EQ(session.record().turns(), record.turns());
         EXPECT_EQ(session.record().current(), record.current());
         EXPECT_EQ(session.moves(), moves);
-        EXPECT_EQ(playableGrid(s.Board), board);
-        EXPECT_EQ(dir.read(std::string(kGameFile)), file);
+        EXPECT_EQ(dir.read(kFile), file);
     }
 }
 

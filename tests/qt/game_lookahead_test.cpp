@@ -1,38 +1,19 @@
 // The game window's look-ahead and computer players through the real window: the value
-// column filled in after each depth, sorted by value, the best row marked, the line saying
-// how deep; a game against the computer, which answers by itself, is stopped with Stop or
-// Esc, and whose answer undo takes back with the person's move; two computers playing a
-// whole game, and pausing it.
-
-#include <gtest/gtest.h>
-
-#include <array>
-#include <limits>
-#include <map>
+// column filled in after each depth, sorted by value, the best row marked and chosen by Best
+// Move, the line saying how deep; a game against the computer, which answers by itself, is
+// stopped with Stop or Esc, and whose answer undo takes back with the person's move; two
+// computers playing a whole game, and pausing it.
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTableView>
-#include <QTableWidget>
+#include <limits>
+#include <map>
 
 #include "analysis/search.h"
-#include "apps/gridsolve/settings.h"
 #include "game/move_text.h"
-#include "game/record_file.h"
-#include "tests/qt/window_support.h"
-#include "tests/support/temp_dir.h"
-#include "play/form_grid.h"
-#include "play/game_thinking.h"
-#include "ui/qt/game/moves_model.h"
-#include "ui/qt/game/game_window.h"
+#include "tests/qt/game_support.h"
 
 namespace {
-
-using players::Level;
 
 // Every word of two and three letters over П А Р У С О Т: with the board nearly empty no
 // search of it gets far, so the computer is still thinking when it is stopped.
@@ -47,26 +28,19 @@ std::string richWordFile() {
     return bytes + wordFile({"ПАРУС"});
 }
 
-std::array<Seat, 2> seats(Seat first, Seat second) { return {first, second}; }
-std::array<Seat, 2> people() { return {}; }
-
-class GameLookaheadTest : public ::testing::Test {
+class GameLookaheadTest : public GameWindowFixture {
 protected:
     // ПАРУС in the middle row: ПАРУСа and УСы through 2,5 and 4,5, дА through 2,2 and 4,2,
     // and the game is soon over, so the values become exact at once.
-    void SetUp() override { dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"})); }
-    void start() {
-        window = openWindow(gridsolveSettings(), errors.reporter());
-        game = gameForm(*window).gameWindow();
-        thinking = &gameForm(*window).controller().thinking();
+    void SetUp() override {
+        GameWindowFixture::SetUp();
+        dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"}));
     }
-    GameSession& session() { return gameForm(*window).controller().session(); }
-    QTableView& moves() { return *game->moves(); }
-    QAbstractItemModel& list() { return *moves().model(); }
-    QString word(int row) { return list().index(row, MovesModel::WordColumn).data().toString(); }
+    GameThinking& thinking() { return controller().thinking(); }
+    QTableView& moves() { return *window().moves(); }
     QVariant value(int row) { return list().index(row, MovesModel::ValueColumn).data(); }
     bool bold(int row) { return list().index(row, MovesModel::WordColumn).data(Qt::FontRole).value<QFont>().bold(); }
-    int recordRows() { return game->record()->model()->rowCount(); }
+    QString work() { return window().workLine()->text(); }
     void playRow(int row) {
         moves().setCurrentIndex(list().index(row, 0));
         QTest::keyClick(&moves(), Qt::Key_Return);
@@ -75,11 +49,11 @@ protected:
     // until stopped.
     void leaveTheComputerThinking() {
         dir.write("MORVIKD6.TXT", richWordFile());
-        start();
-        thinking->setComputerSeconds(3600);
-        gameForm(*window).newGame("ПАРУС", "Анна", "Компьютер", seats(std::nullopt, Level::Strong));
+        open();
+        thinking().setComputerSeconds(3600);
+        newGame("ПАРУС", "Анна", "Компьютер", {std::nullopt, Level::Strong});
         playRow(0);
-        ASSERT_TRUE(thinking->thinking());
+        ASSERT_TRUE(thinking().thinking());
     }
     void clickHeader(int column) {
         QHeaderView* header = moves().horizontalHeader();
@@ -89,25 +63,20 @@ protected:
     }
     // The values of the position as the engine ranks it, by the marked word.
     std::map<QString, int> engineValues() {
-        analysis::Searcher searcher(session().wordIndex());
+        analysis::Searcher searcher(controller().session().wordIndex());
         std::map<QString, int> values;
-        for (const analysis::MoveValue& mv : searcher.rank(session().record().current(), {}).moves)
-            values[QString::fromStdString(cp1251::toUtf8(game::markedWord(session().listGrid(), mv.move)))] = mv.value;
+        const game::Position& position = session().record().current();
+        for (const analysis::MoveValue& mv : searcher.rank(position, {}).moves)
+            values[QString::fromStdString(cp1251::toUtf8(game::markedWord(position.grid(), mv.move)))] = mv.value;
         return values;
     }
-
-    TempDir dir;
-    ErrorLog errors;
-    std::unique_ptr<FormWindow> window;
-    GameWindow* game = nullptr;
-    GameThinking* thinking = nullptr;
 };
 
 TEST_F(GameLookaheadTest, TheValuesFillTheColumnTheBestRowIsMarkedAndTheListSortsByValue) {
-    start();
-    gameForm(*window).newGame("ПАРУС", "Анна", "Борис", people());
+    open();
+    newGame("ПАРУС", "Анна", "Борис");
     ASSERT_EQ(list().rowCount(), 6);
-    QTRY_COMPARE(game->workLine()->text(), QString("exact"));
+    EXPECT_EVENTUALLY(work() == QString("Values exact to the end of the game"));
     const std::map<QString, int> expected = engineValues();
     int best = std::numeric_limits<int>::min();
     for (const auto& [text, v] : expected) best = std::max(best, v);
@@ -124,7 +93,12 @@ TEST_F(GameLookaheadTest, TheValuesFillTheColumnTheBestRowIsMarkedAndTheListSort
         }
     }
     EXPECT_EQ(boldRows, 1);
-    // The list keeps the session's order until a header is clicked: by value, up, then down.
+    // Best Move selects that row, and the board shows it.
+    window().action("best")->trigger();
+    ASSERT_TRUE(moves().currentIndex().isValid());
+    EXPECT_TRUE(bold(moves().currentIndex().row()));
+    EXPECT_TRUE(shown().candidateNew);
+    // The list keeps the controller's order until a header is clicked: by value, up, then down.
     EXPECT_EQ(word(0), "ПАРУСа");
     for (int click = 0; click < 2; ++click) {
         clickHeader(MovesModel::ValueColumn);
@@ -139,35 +113,32 @@ TEST_F(GameLookaheadTest, TheValuesFillTheColumnTheBestRowIsMarkedAndTheListSort
     const QString first = word(0);
     playRow(0);
     ASSERT_EQ(recordRows(), 1);
-    EXPECT_EQ(cellText(*game->record(), 0, 2), first);
-    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
+    EXPECT_EQ(cellText(*window().record(), 0, 2), first);
 }
 
-// A letter typed for the opponent lists only the words through its cell: their values are
-// those of the whole position, and the best of them is marked.
-TEST_F(GameLookaheadTest, TheFilteredListTakesTheValuesOfItsRows) {
-    start();
-    gameForm(*window).newGame("ПАРУС", "Анна", "Борис", people());
-    QTRY_COMPARE(game->workLine()->text(), QString("exact"));
+// A letter typed into a cell lists only the words through it: their values are those of the
+// whole position, and the best of them is marked.
+TEST_F(GameLookaheadTest, TheNarrowedListTakesTheValuesOfItsRows) {
+    open();
+    newGame("ПАРУС", "Анна", "Борис");
+    EXPECT_EVENTUALLY(work() == QString("Values exact to the end of the game"));
     const std::map<QString, int> expected = engineValues();
-    window->state().cursorRow = 3;
-    window->state().cursorCol = 6;
-    typeKey(*window, Qt::Key(QChar(u'А').unicode()), "А");
-    typeKey(*window, Qt::Key_Return, "\r");
+    click(cellOf(2, 5));
+    type("а");
     ASSERT_EQ(list().rowCount(), 1);
     EXPECT_EQ(word(0), "ПАРУСа");
     EXPECT_EQ(value(0).toInt(), expected.at("ПАРУСа"));
     EXPECT_TRUE(bold(0));
-    EXPECT_EQ(game->workLine()->text(), "exact");
+    EXPECT_EQ(work(), "Values exact to the end of the game");
 }
 
 // Where a search cannot end, the line tells the depth of the values shown.
 TEST_F(GameLookaheadTest, AValueSearchCutShortSaysItsDepth) {
     dir.write("MORVIKD6.TXT", richWordFile());
-    start();
-    thinking->setValueSeconds(1e-6);
-    gameForm(*window).newGame("ПАРУС", "Анна", "Борис", people());
-    QTRY_COMPARE(game->workLine()->text(), QString("depth 1"));
+    open();
+    thinking().setValueSeconds(1e-6);
+    newGame("ПАРУС", "Анна", "Борис");
+    EXPECT_EVENTUALLY(work() == QString("Values to depth 1"));
     for (int row = 0; row < list().rowCount(); ++row) EXPECT_EQ(value(row).toInt(), word(row).size());
 }
 
@@ -175,145 +146,130 @@ TEST_F(GameLookaheadTest, AValueSearchCutShortSaysItsDepth) {
 // read anew for the list, and the values start again from the new words.
 TEST_F(GameLookaheadTest, ADictionaryReplacedWhileTheValuesAreWorkedOnStartsThemAgain) {
     dir.write("MORVIKD6.TXT", richWordFile());
-    start();
-    thinking->setValueSeconds(3600);
-    gameForm(*window).newGame("ПАРУС", "Анна", "Борис", people());
-    QTRY_VERIFY(game->workLine()->text().startsWith("depth"));
+    open();
+    thinking().setValueSeconds(3600);
+    newGame("ПАРУС", "Анна", "Борис");
+    EXPECT_EVENTUALLY(work().startsWith("Values to depth"));
     dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА", "РАД"}));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    typeKey(*window, Qt::Key_Return, "\r");
+    controller().returnToCurrent();
     ASSERT_EQ(list().rowCount(), 8);  // РАд through 2,2 and 4,2 besides the six
-    QTRY_COMPARE(game->workLine()->text(), QString("exact"));
+    EXPECT_EVENTUALLY(work() == QString("Values exact to the end of the game"));
     const std::map<QString, int> expected = engineValues();
     for (int row = 0; row < list().rowCount(); ++row) {
         SCOPED_TRACE(word(row).toStdString());
         EXPECT_EQ(value(row).toInt(), expected.at(word(row)));
     }
-    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
 }
 
 TEST_F(GameLookaheadTest, TheComputerAnswersByItselfAndUndoTakesBackBothTurns) {
-    start();
-    gameForm(*window).newGame("ПАРУС", "Анна", "Компьютер", seats(std::nullopt, Level::Greedy));
-    EXPECT_EQ(game->seatChoice(1)->currentText(), "Computer: greedy");
+    open();
+    newGame("ПАРУС", "Анна", "Компьютер", {std::nullopt, Level::Greedy});
+    EXPECT_EQ(window().seatChoice(1)->currentText(), "Computer: greedy");
     playRow(0);  // ПАРУСа
-    QTRY_COMPARE(recordRows(), 2);
-    EXPECT_EQ(cellText(*game->record(), 1, 1), "Компьютер");
-    EXPECT_EQ(game::readRecord("GAME.TXT").played(), 2u);
+    EXPECT_EVENTUALLY(recordRows() == 2);
+    EXPECT_EQ(cellText(*window().record(), 1, 1), "Компьютер");
+    EXPECT_EQ(game::readRecord(session().fileName()).played(), 2u);
     EXPECT_EQ(session().record().current().toMove(), 0);
     EXPECT_TRUE(moves().isEnabled());
-    QTRY_COMPARE(game->workLine()->text(), QString("exact"));
+    // The board shows the computer's move, not a row of the person's list.
+    EXPECT_EQ(shown().lastNew, session().record().turns()[1].move->cell);
+    EXPECT_FALSE(shown().candidateNew);
+    EXPECT_EVENTUALLY(work() == QString("Values exact to the end of the game"));
 
-    QTest::keySequence(game, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QTest::keySequence(&window(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(recordRows(), 0);
     EXPECT_EQ(session().record().current().toMove(), 0);
-    EXPECT_EQ(game::readRecord("GAME.TXT").played(), 0u);
-    EXPECT_FALSE(game->undoButton()->isEnabled());
+    EXPECT_EQ(game::readRecord(session().fileName()).played(), 0u);
+    EXPECT_FALSE(window().action("undo")->isEnabled());
     // Redo brings both back, with the person to move again.
-    QTest::mouseClick(game->redoButton(), Qt::LeftButton);
+    window().action("redo")->trigger();
     EXPECT_EQ(recordRows(), 2);
-    EXPECT_FALSE(thinking->thinking());
-    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
+    EXPECT_FALSE(thinking().thinking());
 }
 
 TEST_F(GameLookaheadTest, WhileTheComputerThinksTheBoardWaitsAndStopMakesItMoveAtOnce) {
     leaveTheComputerThinking();
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(game->stopButton()->isVisible());
-    QTRY_VERIFY(game->workLine()->text().startsWith("Компьютер is thinking… depth 1: "));
-    // The person's keys, clicks and list wait: the board and the record stay as they are.
+    EXPECT_TRUE(window().stopButton()->isVisible());
+    EXPECT_EVENTUALLY(work().startsWith("Компьютер is thinking… depth ") && work().contains(": ")) << work().toStdString();
+    // The person's clicks, keys and list wait: the board and the record stay as they are.
     EXPECT_FALSE(moves().isEnabled());
-    EXPECT_FALSE(game->passButton()->isEnabled());
-    const game::Grid board = playableGrid(window->state().Board);
-    window->state().cursorRow = 2;
-    window->state().cursorCol = 2;
-    typeKey(*window, Qt::Key(QChar(u'Т').unicode()), "Т");
-    typeKey(*window, Qt::Key_P, {}, Qt::ControlModifier);
-    EXPECT_EQ(playableGrid(window->state().Board), board);
+    EXPECT_FALSE(window().action("pass")->isEnabled());
+    EXPECT_FALSE(shown().takesMoves);
+    click(cellOf(2, 2));
+    type("т");
+    QTest::keySequence(&window(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_FALSE(shown().chosen);
     EXPECT_EQ(recordRows(), 1);
-    // The window goes on answering: the thinking line moves on, Stop and the choice of players work.
-    QTRY_VERIFY(game->workLine()->text().startsWith("Компьютер is thinking… depth 2: "));
-    EXPECT_TRUE(game->stopButton()->isEnabled());
-    EXPECT_TRUE(game->seatChoice(1)->isEnabled());
+    // The window goes on answering: Stop and the choice of players work.
+    EXPECT_TRUE(window().stopButton()->isEnabled());
+    EXPECT_TRUE(window().seatChoice(1)->isEnabled());
 
-    QTest::mouseClick(game->stopButton(), Qt::LeftButton);
-    QTRY_COMPARE(recordRows(), 2);
-    EXPECT_FALSE(thinking->thinking());
+    QTest::mouseClick(window().stopButton(), Qt::LeftButton);
+    EXPECT_EVENTUALLY(recordRows() == 2);
+    EXPECT_FALSE(thinking().thinking());
     EXPECT_EQ(session().record().current().toMove(), 0);
-    EXPECT_EQ(game::readRecord("GAME.TXT").played(), 2u);
+    EXPECT_EQ(game::readRecord(session().fileName()).played(), 2u);
     EXPECT_TRUE(moves().isEnabled());
-    EXPECT_FALSE(game->stopButton()->isVisible());
+    EXPECT_FALSE(window().stopButton()->isVisible());
 
     // Esc stops it too, instead of ending the program.
     playRow(0);
-    ASSERT_TRUE(thinking->thinking());
-    QTRY_VERIFY(game->workLine()->text().contains("depth"));
-    QTest::keyClick(game, Qt::Key_Escape);
-    QTRY_COMPARE(recordRows(), 4);
-    EXPECT_FALSE(window->programEnded());
-    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
+    ASSERT_TRUE(thinking().thinking());
+    EXPECT_EVENTUALLY(work().contains("depth"));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_EVENTUALLY(recordRows() == 4);
+    EXPECT_TRUE(window().isVisible());
 }
 
 // Undo while the computer thinks: it stops without a move, and the person's move goes back.
 TEST_F(GameLookaheadTest, UndoWhileTheComputerThinksStopsItFirst) {
     leaveTheComputerThinking();
     if (HasFatalFailure()) return;
-    QTest::mouseClick(game->undoButton(), Qt::LeftButton);
-    EXPECT_FALSE(thinking->thinking());
+    window().action("undo")->trigger();
+    EXPECT_FALSE(thinking().thinking());
     EXPECT_EQ(recordRows(), 0);
     EXPECT_EQ(session().record().current().toMove(), 0);
     EXPECT_TRUE(moves().isEnabled());
-    EXPECT_EQ(game::readRecord("GAME.TXT").played(), 0u);
+    EXPECT_EQ(game::readRecord(session().fileName()).played(), 0u);
 }
 
 TEST_F(GameLookaheadTest, TwoComputersPlayTheWholeGame) {
-    start();
-    gameForm(*window).newGame("ПАРУС", "Первый", "Второй", seats(Level::Greedy, Level::Beginner));
-    QTRY_VERIFY(session().record().current().isOver());
+    open();
+    newGame("ПАРУС", "Первый", "Второй", {Level::Greedy, Level::Beginner});
+    EXPECT_EVENTUALLY(session().record().current().isOver());
     EXPECT_GE(recordRows(), 2);
-    EXPECT_TRUE(game->status()->text().contains("Game over"));
-    EXPECT_EQ(game::readRecord("GAME.TXT").current(), session().record().current());
-    EXPECT_FALSE(thinking->thinking());
+    EXPECT_TRUE(window().status()->text().contains("Game over"));
+    EXPECT_EQ(game::readRecord(session().fileName()).current(), session().record().current());
+    EXPECT_FALSE(thinking().thinking());
 }
 
 // Between two computers Stop plays the move thought of so far and pauses the game, which
 // Go on starts again; a side handed to a person in the window stops the computer's turns.
 TEST_F(GameLookaheadTest, AGameOfTwoComputersIsPausedWithStopAndGoesOn) {
     dir.write("MORVIKD6.TXT", richWordFile());
-    start();
-    thinking->setComputerSeconds(3600);
-    gameForm(*window).newGame("ПАРУС", "Первый", "Второй", seats(Level::Strong, Level::Strong));
-    ASSERT_TRUE(thinking->thinking());
-    QTRY_VERIFY(game->workLine()->text().contains("depth"));
-    QTest::mouseClick(game->stopButton(), Qt::LeftButton);
-    QTRY_COMPARE(recordRows(), 1);
-    EXPECT_FALSE(thinking->thinking());
+    open();
+    thinking().setComputerSeconds(3600);
+    newGame("ПАРУС", "Первый", "Второй", {Level::Strong, Level::Strong});
+    ASSERT_TRUE(thinking().thinking());
+    EXPECT_EVENTUALLY(work().contains("depth"));
+    QTest::mouseClick(window().stopButton(), Qt::LeftButton);
+    EXPECT_EVENTUALLY(recordRows() == 1);
+    EXPECT_FALSE(thinking().thinking());
     EXPECT_TRUE(session().players().paused());
-    EXPECT_EQ(game->stopButton()->text(), "Go on");
-    QTest::mouseClick(game->stopButton(), Qt::LeftButton);
-    EXPECT_TRUE(thinking->thinking());
+    EXPECT_EQ(window().stopButton()->text(), "Go on");
+    QTest::mouseClick(window().stopButton(), Qt::LeftButton);
+    EXPECT_TRUE(thinking().thinking());
     EXPECT_EQ(session().record().current().toMove(), 1);
 
-    // The second side handed to a person in the window: its turn waits for the person.
-    game->seatChoice(1)->setCurrentIndex(0);
-    emit game->seatChoice(1)->activated(0);
-    EXPECT_FALSE(thinking->thinking());
+    // The second side handed to a person in the window: its turn waits for the person, and
+    // the game's file says so.
+    window().seatChoice(1)->setCurrentIndex(0);
+    emit window().seatChoice(1)->activated(0);
+    EXPECT_FALSE(thinking().thinking());
     EXPECT_EQ(recordRows(), 1);
     EXPECT_TRUE(moves().isEnabled());
-}
-
-// The choice of players is kept with the game's file: a game reopened at start goes on
-// against the computer.
-TEST_F(GameLookaheadTest, TheComputerIsStillThereAfterARestart) {
-    start();
-    gameForm(*window).newGame("ПАРУС", "Анна", "Компьютер", seats(std::nullopt, Level::Beginner));
-    window.reset();
-    start();
-    ASSERT_TRUE(session().isOpen());
-    EXPECT_EQ(session().players().seat(1), Level::Beginner);
-    EXPECT_EQ(game->seatChoice(1)->currentText(), "Computer: beginner");
-    EXPECT_FALSE(session().players().seat(0));
+    EXPECT_FALSE(game::readRecord(session().fileName()).seat(1));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "tests/support/full_device.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_text.h"
-#include "ui/qt/application_icon.h"
+#include "ui/qt/application.h"
 
 namespace {
 

@@ -89,5 +89,11 @@ private:
     QTimer timer_;
 };
 
+// Waits until the condition holds, as a player waits for the window: a failure of the test if
+// it does not within five seconds. (Qt's own QTRY macros report to Qt's test log, which a
+// GoogleTest run does not read.)
+#define EXPECT_EVENTUALLY(condition) EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(condition); })) << #condition
+#define ASSERT_EVENTUALLY(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(condition); })) << #condition
+
 // Readable Qt strings in the failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

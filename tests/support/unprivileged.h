@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <optional>
+#include <string>
 
 template <class Body>
 int runUnprivileged(Body&& body) {
@@ -17,6 +21,26 @@ int runUnprivileged(Body&& body) {
         constexpr uid_t kNobody = 65534;
         if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(255);
         _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A test of a program with threads (a Qt application) cannot go on in a forked child: as root
+// it runs again as nobody in a process of its own, started afresh with only this test, and
+// returns that process's exit status; as an ordinary user it returns nothing, and the test
+// runs in place.
+inline std::optional<int> rerunAsNobody() {
+    if (geteuid() != 0) return std::nullopt;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0 || chdir("/tmp") != 0) _exit(255);
+        execl("/proc/self/exe", "test", filter.c_str(), static_cast<char*>(nullptr));
+        _exit(255);
     }
     int status = 0;
     waitpid(child, &status, 0);

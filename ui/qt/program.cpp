@@ -3,9 +3,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QWindow>
 #include <cstring>
 #include <iostream>
@@ -15,41 +12,12 @@
 #include "cli/terminal_text.h"
 #include "dictionary/word_file_pair.h"
 #include "platform/atomic_file.h"
-#include "ui/qt/application_icon.h"
-#include "ui/qt/font_resolution.h"
+#include "ui/qt/application.h"
 #include "ui/qt/form_window.h"
 
 namespace {
 
-// Russian for a Russian system locale, else the English of the sources: the game window's
-// texts and Qt's own (dialog buttons), where the system has them.
-void installTranslations() {
-    const QLocale locale;
-    auto* own = new QTranslator(qApp);
-    if (own->load(locale, "gridsolve", "_", ":/i18n")) QCoreApplication::installTranslator(own);
-    auto* qt = new QTranslator(qApp);
-    if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-}
-
-void setUpApplication(const ProgramSettings& settings) {
-    const QString title = QString::fromUtf8(settings.title.data(), static_cast<qsizetype>(settings.title.size()));
-    const QString name = QString::fromUtf8(settings.name.data(), static_cast<qsizetype>(settings.name.size()));
-    QCoreApplication::setApplicationName(name);
-    QCoreApplication::setApplicationVersion(
-        QString::fromUtf8(settings.version.data(), static_cast<qsizetype>(settings.version.size())));
-    QGuiApplication::setApplicationDisplayName(title);
-    QGuiApplication::setDesktopFileName(name);
-    QApplication::setWindowIcon(applicationIcon());
-    registerFontSubstitutes();
-    installTranslations();
-}
-
-// Qt aborts when it finds no display; without one the user is told what does work.
-bool displayAvailable() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
+void setUpFor(const ProgramSettings& settings) { setUpApplication(settings.name, settings.title, settings.version); }
 
 int runWindow(const ProgramSettings& settings, const CommandLine& options, int argc, char** argv,
               const ProgramParts& parts) {
@@ -58,7 +26,7 @@ int runWindow(const ProgramSettings& settings, const CommandLine& options, int a
         return 1;
     }
     QApplication app(argc, argv);
-    setUpApplication(settings);
+    setUpFor(settings);
     FormWindow window(settings, {}, parts.form ? parts.form(options) : nullptr);
     QObject::connect(&window, &FormWindow::programEndRequested, &app, [] { QCoreApplication::exit(0); });
     window.show();
@@ -102,7 +70,7 @@ int runScreenshotBatch(const ProgramSettings& settings, const CommandLine& optio
                        BatchAdditions* additions) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    setUpApplication(settings);
+    setUpFor(settings);
     int status = 0;
     auto reportToStderr = [&status](const QString& message) {
         std::cerr << terminalText(message.toStdString()) << '\n';

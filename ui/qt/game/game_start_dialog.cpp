@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,12 +33,17 @@ constexpr int kStartWordLength = 5;
 }  // namespace
 
 std::optional<GameStart> GameStartDialog::ask(QWidget* parent, const GameScreen& current,
-                                              const std::function<std::string()>& randomWord, bool fromBoard) {
+                                              const std::function<std::string()>& randomWord,
+                                              const std::function<StartCheck(const GameStart&)>& check, bool fromBoard) {
     QDialog dialog(parent);
     dialog.setWindowTitle(fromBoard ? tr("Record the game on the board") : tr("New game"));
+    dialog.setObjectName("gameStart");
     auto* words = new QLineEdit(&dialog);
     auto* first = new QLineEdit(&dialog);
     auto* second = new QLineEdit(&dialog);
+    words->setObjectName("words");
+    first->setObjectName("first");
+    second->setObjectName("second");
     if (current.open) {
         first->setText(qtText(current.players[0].name));
         second->setText(qtText(current.players[1].name));
@@ -52,6 +58,7 @@ std::optional<GameStart> GameStartDialog::ask(QWidget* parent, const GameScreen&
     } else {
         words->setMaxLength(kStartWordLength);
         auto* random = new QPushButton(tr("Random"), &dialog);
+        random->setAutoDefault(false);
         QObject::connect(random, &QPushButton::clicked, &dialog, [&] {
             try {
                 words->setText(qtText(randomWord()));
@@ -66,6 +73,7 @@ std::optional<GameStart> GameStartDialog::ask(QWidget* parent, const GameScreen&
     }
     QComboBox* seats[2] = {new QComboBox(&dialog), new QComboBox(&dialog)};
     for (int p = 0; p < 2; ++p) {
+        seats[p]->setObjectName(p == 0 ? "firstSeat" : "secondSeat");
         seats[p]->addItems(seatChoices());
         seats[p]->setCurrentIndex(choiceOfSeat(current.players[static_cast<std::size_t>(p)].seat));
     }
@@ -73,18 +81,41 @@ std::optional<GameStart> GameStartDialog::ask(QWidget* parent, const GameScreen&
     form->addRow(tr("Plays:"), seats[0]);
     form->addRow(tr("Second player:"), second);
     form->addRow(tr("Plays:"), seats[1]);
+    auto* reason = new QLabel(&dialog);
+    reason->setObjectName("reason");
+    reason->setWordWrap(true);
+    reason->setStyleSheet("color: #a00000");
+    reason->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    // Named here, since Qt's own translations may be missing from the system.
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    auto start = [&] {
+        return GameStart{words->text().trimmed(), first->text().trimmed(), second->text().trimmed(),
+                         {seatOfChoice(seats[0]->currentIndex()), seatOfChoice(seats[1]->currentIndex())}};
+    };
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        const StartCheck checked = check ? check(start()) : StartCheck{};
+        switch (checked.kind) {
+            case StartCheck::Kind::Fine: return dialog.accept();
+            case StartCheck::Kind::NotFiveLetters: reason->setText(tr("The start word is five letters А to Я.")); break;
+            case StartCheck::Kind::BadNames: reason->setText(QString::fromStdString(checked.reason)); break;
+            case StartCheck::Kind::NotInDictionary:
+                if (QMessageBox::question(&dialog, dialog.windowTitle(),
+                                          tr("%1 is not in the dictionary: start with it anyway?").arg(start().words)) ==
+                    QMessageBox::Yes)
+                    return dialog.accept();
+                reason->setText(tr("%1 is not in the dictionary.").arg(start().words));
+                break;
+        }
+        reason->show();
+        words->setFocus();
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);
+    layout->addWidget(reason);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return GameStart{words->text().trimmed(), first->text().trimmed(), second->text().trimmed(),
-                     {seatOfChoice(seats[0]->currentIndex()), seatOfChoice(seats[1]->currentIndex())}};
+    return start();
 }
 
 QStringList GameStartDialog::seatChoices() {

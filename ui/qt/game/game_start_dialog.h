@@ -26,9 +26,12 @@ class GameStartDialog {
 public:
     // The dialog, filled from the game open (its names and seats); nothing when cancelled.
     // The Random button asks randomWord for a five-letter word of the dictionary (UTF-8),
-    // which may raise the dictionary's error.
+    // which may raise the dictionary's error. OK asks check: a start that cannot be keeps
+    // the dialog open with the reason beside its fields, and a word the dictionary lacks is
+    // confirmed first.
     static std::optional<GameStart> ask(QWidget* parent, const GameScreen& current,
-                                        const std::function<std::string()>& randomWord, bool fromBoard);
+                                        const std::function<std::string()>& randomWord,
+                                        const std::function<StartCheck(const GameStart&)>& check, bool fromBoard);
 
     // The choices for a side: a person, or the computer at each level, in the player's language.
     static QStringList seatChoices();

@@ -1,0 +1,49 @@
+#include "ui/qt/application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QtGlobal>
+
+#include "ui/qt/font_resolution.h"
+
+namespace {
+
+QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Russian for a Russian system locale, else the English of the sources: the game's texts,
+// and Qt's own where the system has them (Debian's qt6-translations-l10n).
+void installTranslations() {
+    const QLocale locale;
+    auto* own = new QTranslator(qApp);
+    if (own->load(locale, "wordgrid", "_", ":/i18n")) QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(qApp);
+    if (qt->load(locale, "qt", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+}
+
+}  // namespace
+
+// The resource lives in a static library: initialising it here keeps the linker from dropping it.
+static void initIconResource() { Q_INIT_RESOURCE(icon); }
+
+QIcon applicationIcon() {
+    initIconResource();
+    return QIcon(QStringLiteral(":/icons/wordgrid.png"));
+}
+
+void setUpApplication(std::string_view name, std::string_view title, std::string_view version) {
+    QCoreApplication::setApplicationName(qtText(name));
+    QCoreApplication::setApplicationVersion(qtText(version));
+    QGuiApplication::setApplicationDisplayName(qtText(title));
+    QGuiApplication::setDesktopFileName(qtText(name));
+    QApplication::setWindowIcon(applicationIcon());
+    registerFontSubstitutes();
+    installTranslations();
+}
+
+bool displayAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}

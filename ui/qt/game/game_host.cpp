@@ -1,0 +1,320 @@
+#include "ui/qt/game/game_host.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <ctime>
+#include <exception>
+
+#include "play/game_files.h"
+#include "ui/qt/game/board_widget.h"
+#include "ui/qt/game/game_main_window.h"
+#include "ui/qt/game/game_start_dialog.h"
+
+namespace {
+
+// The game's settings are the same in both programs that open its window.
+QSettings gameSettings() { return QSettings(QStringLiteral("wordgrid"), QStringLiteral("wordgrid")); }
+
+const char* const kLastGame = "game/last";
+const char* const kRecentKey = "game/recent";
+const char* const kGeometry = "gameWindow/geometry";
+const char* const kState = "gameWindow/state";
+const char* const kMainSplitter = "gameWindow/boardAndLists";
+const char* const kSideSplitter = "gameWindow/movesAndRecord";
+
+std::string local(const QString& file) { return QFile::encodeName(file).toStdString(); }
+QString qtFile(const std::string& file) { return QFile::decodeName(QByteArray::fromStdString(file)); }
+QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+std::array<std::string, 2> namesOf(const GameStart& start) { return {start.first.toStdString(), start.second.toStdString()}; }
+
+}  // namespace
+
+GameHost::GameHost(QWidget* windowParent)
+    : QObject(nullptr),
+      // The look-ahead's mail is fetched on this thread, through the event loop.
+      controller_([this] { QMetaObject::invokeMethod(this, "deliverWork", Qt::QueuedConnection); }),
+      window_(new GameMainWindow(windowParent)) {
+    if (windowParent != nullptr) window_->setWindowFlag(Qt::Window);
+    controller_.setView(window_);
+    GameMainWindow& w = *window_;
+    GameController& c = controller_;
+    connect(&w, &GameMainWindow::rowSelected, this, [&c](std::optional<std::size_t> row) { c.select(row); });
+    connect(&w, &GameMainWindow::rowPlayed, this, [this](std::size_t row) { run([&] { controller_.playRow(row); }); });
+    connect(&w, &GameMainWindow::wordEntered, this, [this](const QString& word) {
+        WordOutcome outcome;
+        if (run([&] { outcome = controller_.enterWord(word.toStdString()); })) said(outcome);
+        if (outcome.kind == WordOutcome::Kind::Played) window_->clearFilter();
+    });
+    connect(&w, &GameMainWindow::turnClicked, this, [this](std::size_t turns) { run([&] { controller_.viewTurn(turns); }); });
+    connect(&w, &GameMainWindow::returnRequested, this, [this] { run([&] { controller_.returnToCurrent(); }); });
+    connect(&w, &GameMainWindow::seatChosen, this, [this](int player, Seat seat) { run([&] { controller_.setSeat(player, seat); }); });
+    connect(&w, &GameMainWindow::stopRequested, this, [&c] { c.stopOrGoOn(); });
+    connect(&w, &GameMainWindow::escapePressed, this, [this] {
+        if (!controller_.escape()) window_->clearFilter();
+    });
+    connect(&w, &GameMainWindow::newGameRequested, this, &GameHost::askNewGame);
+    connect(&w, &GameMainWindow::formBoardRequested, this, &GameHost::askRecordFormBoard);
+    connect(&w, &GameMainWindow::openRequested, this, &GameHost::askOpen);
+    connect(&w, &GameMainWindow::recentRequested, this, &GameHost::open);
+    connect(&w, &GameMainWindow::saveAsRequested, this, &GameHost::askSaveAs);
+    connect(&w, &GameMainWindow::passRequested, this, [this] { run([&] { controller_.pass(); }); });
+    connect(&w, &GameMainWindow::undoRequested, this, [this] { run([&] { controller_.undo(); }); });
+    connect(&w, &GameMainWindow::redoRequested, this, [this] { run([&] { controller_.redo(); }); });
+    connect(&w, &GameMainWindow::bestRequested, this, [&c] { c.selectBest(); });
+    connect(&w, &GameMainWindow::rulesRequested, this, &GameHost::showRules);
+    connect(&w, &GameMainWindow::keysRequested, this, &GameHost::showKeys);
+    connect(&w, &GameMainWindow::aboutRequested, this, &GameHost::showAbout);
+    connect(&w, &GameMainWindow::quitRequested, this, &GameHost::quitRequested);
+    connect(&w, &GameMainWindow::visibilityChanged, this, [this](bool shown) {
+        controller_.setShown(shown);
+        if (!shown) saveGeometry();
+    });
+
+    BoardWidget& board = *w.board();
+    connect(&board, &BoardWidget::pressed, this, [&c](int cell) { c.press(cell); });
+    connect(&board, &BoardWidget::entered, this, [&c](int cell) { c.enter(cell); });
+    connect(&board, &BoardWidget::released, this, [this] {
+        WordOutcome outcome;
+        if (run([&] { outcome = controller_.release(); })) said(outcome);
+    });
+    connect(&board, &BoardWidget::letterTyped, this, [&c](char letter) { c.typeLetter(letter); });
+    connect(&board, &BoardWidget::cursorMoved, this, [&c](int rows, int columns) { c.moveCursor(rows, columns); });
+    connect(&board, &BoardWidget::erased, this, [&c] { c.erase(); });
+    connect(&board, &BoardWidget::confirmed, this, [this] { run([&] { controller_.confirm(); }); });
+
+    QSettings settings = gameSettings();
+    window_->setRecent(settings.value(kRecentKey).toStringList());
+    window_->showGame(controller_.screen());
+}
+
+// The look-ahead ends first, then the window goes while the controller it reports to is there.
+GameHost::~GameHost() {
+    controller_.cancelWork();
+    if (window_->isVisible()) saveGeometry();
+    controller_.setView(nullptr);
+    delete window_;
+}
+
+QString GameHost::gamesFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Wordgrid"));
+}
+
+void GameHost::deliverWork() {
+    run([this] { controller_.deliver(); });
+}
+
+bool GameHost::run(const std::function<void()>& command) {
+    try {
+        command();
+        return true;
+    } catch (const std::exception& e) {
+        QMessageBox::warning(window_, QGuiApplication::applicationDisplayName(), QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void GameHost::said(const WordOutcome& outcome) {
+    switch (outcome.kind) {
+        case WordOutcome::Kind::Played:
+        case WordOutcome::Kind::Nothing: return;
+        case WordOutcome::Kind::NotAMove: window_->say(tr("Not a move: %1").arg(qtText(outcome.reason))); return;
+        case WordOutcome::Kind::NotInDictionary:
+            if (QMessageBox::question(window_, QGuiApplication::applicationDisplayName(),
+                                      tr("%1 is not in the dictionary: play it anyway?").arg(qtText(outcome.word))) ==
+                QMessageBox::Yes)
+                run([this] { controller_.playUnlisted(); });
+            else
+                controller_.dropUnlisted();
+            return;
+    }
+}
+
+void GameHost::start(const QString& file) {
+    if (!file.isEmpty()) {
+        if (placeOf(local(file)) == FilePlace::NotAFile) {
+            QMessageBox::warning(window_, QGuiApplication::applicationDisplayName(),
+                                 tr("%1 is a folder, not a game file. Your games are in %2.").arg(file, gamesFolder()));
+        } else {
+            open(file);
+            if (controller_.session().isOpen()) return;
+        }
+    }
+    const QString last = gameSettings().value(kLastGame).toString();
+    if (!last.isEmpty() && QFileInfo(last).isFile()) {
+        open(last);
+        if (controller_.session().isOpen()) return;
+    }
+    askNewGame();
+}
+
+void GameHost::open(const QString& file) {
+    if (run([&] { controller_.open(local(file)); })) opened();
+}
+
+// A game just opened or saved: it is the one to reopen next time, and the player hears at
+// once if its folder will not take its changes.
+void GameHost::opened() {
+    remember();
+    if (placeOf(controller_.session().fileName()) != FilePlace::FolderReadOnly) return;
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                    tr("The folder of %1 cannot be written: no move can be saved there. Save the game elsewhere?")
+                        .arg(qtFile(controller_.session().fileName())),
+                    QMessageBox::Cancel, window_);
+    QPushButton* saveAs = box.addButton(tr("Save As…"), QMessageBox::AcceptRole);
+    box.exec();
+    if (box.clickedButton() == saveAs) askSaveAs();
+}
+
+void GameHost::remember() {
+    if (!controller_.session().isOpen()) return;
+    const QString file = QFileInfo(qtFile(controller_.session().fileName())).absoluteFilePath();
+    QSettings settings = gameSettings();
+    settings.setValue(kLastGame, file);
+    std::vector<std::string> recent;
+    for (const QString& known : settings.value(kRecentKey).toStringList()) recent.push_back(known.toStdString());
+    QStringList list;
+    for (const std::string& known : recentAfter(recent, file.toStdString())) list << QString::fromStdString(known);
+    settings.setValue(kRecentKey, list);
+    window_->setRecent(list);
+}
+
+// The computer does not move under a dialog: its thinking ends while the dialog is open,
+// and starts again after it.
+void GameHost::askNewGame() {
+    controller_.cancelWork();
+    auto randomWord = [this] { return controller_.session().randomStartWord(); };
+    auto check = [this](const GameStart& start) {
+        StartCheck checked;
+        if (!run([&] { checked = controller_.checkStart(start.words.toStdString(), namesOf(start)); }))
+            return StartCheck{StartCheck::Kind::NotFiveLetters, {}};
+        return checked;
+    };
+    if (const auto start = GameStartDialog::ask(window_, controller_.screen(), randomWord, check, false)) newGame(*start);
+    controller_.refreshWork();
+}
+
+void GameHost::newGame(const GameStart& start) {
+    startGame(start, [&](const std::string& file) {
+        return controller_.newGame(start.words.toStdString(), namesOf(start), start.seats, file);
+    });
+}
+
+void GameHost::startGame(const GameStart& start, const std::function<std::string(const std::string& file)>& make) {
+    QDir().mkpath(gamesFolder());
+    const std::string file = newGameFile(local(gamesFolder()), namesOf(start), std::time(nullptr),
+                                         [](const std::string& name) { return QFileInfo::exists(qtFile(name)); });
+    std::string problem;
+    if (!run([&] { problem = make(file); })) return;
+    if (problem.empty())
+        opened();
+    else
+        QMessageBox::warning(window_, QGuiApplication::applicationDisplayName(), qtText(problem));
+}
+
+void GameHost::setFormBoard(std::function<game::Grid()> board) {
+    formBoard_ = std::move(board);
+    window_->offerFormBoard(static_cast<bool>(formBoard_));
+}
+
+void GameHost::askRecordFormBoard() {
+    if (!formBoard_) return;
+    controller_.cancelWork();
+    if (const auto start = GameStartDialog::ask(window_, controller_.screen(), {}, {}, true))
+        startGame(*start, [&](const std::string& file) {
+            return controller_.recordGrid(formBoard_(), start->words.toStdString(), namesOf(*start), start->seats, file);
+        });
+    controller_.refreshWork();
+}
+
+void GameHost::askOpen() {
+    controller_.cancelWork();
+    const QString file = QFileDialog::getOpenFileName(
+        window_, tr("Open a game"), gamesFolder(),
+        tr("Games (*%1)").arg(QString::fromLatin1(kGameSuffix.data(), static_cast<qsizetype>(kGameSuffix.size()))) +
+            ";;" + tr("Games of earlier versions (*.txt *.TXT)"));
+    if (!file.isEmpty()) open(file);
+    controller_.refreshWork();
+}
+
+void GameHost::askSaveAs() {
+    if (!controller_.session().isOpen()) return;
+    const QString suffix = QString::fromLatin1(kGameSuffix.data(), static_cast<qsizetype>(kGameSuffix.size()));
+    const QString file =
+        QFileDialog::getSaveFileName(window_, tr("Save the game as"), gamesFolder(), tr("Games (*%1)").arg(suffix));
+    if (!file.isEmpty()) saveAs(file);
+}
+
+void GameHost::saveAs(const QString& file) {
+    const std::string named = withGameSuffix(local(file));
+    if (run([&] { controller_.saveAs(named); })) opened();
+}
+
+void GameHost::present() {
+    if (!placed_) {
+        restoreGeometry();
+        placed_ = true;
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void GameHost::restoreGeometry() {
+    const QSettings settings = gameSettings();
+    if (!window_->restoreGeometry(settings.value(kGeometry).toByteArray())) window_->resize(1000, 700);
+    window_->restoreState(settings.value(kState).toByteArray());
+    window_->mainSplitter()->restoreState(settings.value(kMainSplitter).toByteArray());
+    window_->sideSplitter()->restoreState(settings.value(kSideSplitter).toByteArray());
+}
+
+void GameHost::saveGeometry() {
+    if (!placed_) return;
+    QSettings settings = gameSettings();
+    settings.setValue(kGeometry, window_->saveGeometry());
+    settings.setValue(kState, window_->saveState());
+    settings.setValue(kMainSplitter, window_->mainSplitter()->saveState());
+    settings.setValue(kSideSplitter, window_->sideSplitter()->saveState());
+}
+
+void GameHost::showRules() {
+    QMessageBox::information(
+        window_, tr("Rules"),
+        tr("<p>Two players take turns on a five-by-five grid. A move puts one new letter into an empty cell and "
+           "claims a word read along a path of distinct cells, each next to the one before it (up, down, left or "
+           "right), through the new letter; every other cell of the path holds a letter. The word must be a common "
+           "noun and must not have been played in this game. It scores its length.</p>"
+           "<p>A player may pass; a player with no move must pass. The game ends when the grid is full or both "
+           "players pass one after the other. The higher score wins.</p>"));
+}
+
+void GameHost::showKeys() {
+    QMessageBox::information(
+        window_, tr("Keys"),
+        tr("<p><b>A move with the mouse:</b> click an empty cell, type its letter, then trace the word on the board "
+           "from its first letter to its last, or pick it in the list, or type it in the filter box and press "
+           "Enter.</p>"
+           "<p><b>With the keyboard:</b> the arrows move the cursor on the board, a letter goes into its cell, "
+           "Enter plays the word selected in the list, Backspace takes the letter back.</p>"
+           "<p>Ctrl+P pass, Ctrl+Z undo, Ctrl+Y redo, Ctrl+B the best move, Ctrl+F the filter, Ctrl+1 the board, "
+           "Ctrl+2 the list, Ctrl+N new game, Ctrl+O open, Ctrl+S save as, Ctrl+Q quit. Esc stops the computer's "
+           "thinking, takes back the letter typed, or clears the filter.</p>"));
+}
+
+void GameHost::showAbout() {
+    QMessageBox::about(
+        window_, tr("About"),
+        tr("<p><b>%1</b> %2</p><p>A word game on a five-by-five grid, against a friend or the computer.</p>"
+           "<p>The word list is made from the nouns of the Russian hunspell dictionary, © 1997–2008 Alexander "
+           "I. Lebedev, under his BSD-style licence, with corrections and an extended list taken from the "
+           "OpenCorpora dictionary (opencorpora.org) under CC BY-SA 3.0.</p>")
+            .arg(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationVersion()));
+}
