@@ -9,7 +9,8 @@ REQUIRED_PACKAGES=(
   hunspell-ru
   xvfb xdotool x11-utils
   strace
-  dpkg-dev file desktop-file-utils appstream man-db
+  dpkg-dev file desktop-file-utils appstream man-db shared-mime-info
+  qt6-translations-l10n
 )
 
 ensure_packages() {

@@ -1,6 +1,7 @@
-// Both programs in a real X server, driven as a user drives them: keys and clicks through
+// The programs in a real X server, driven as a user drives them: keys and clicks through
 // xdotool, the results read back from the files written and from the window's pixels.
-// gridsolve saves the typed position with its search; octoseek then loads it.
+// gridsolve saves the typed position with its search; octoseek then loads it; wordgrid
+// plays a game and finds it again.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -213,20 +214,6 @@ TEST(XSession, GridsolveSearchesATypedPositionOctoseekLoadsItAndTheMovesWindowSh
     }
 }
 
-// The row of a window where the selected row of a list is drawn: the first line of pixels
-// mostly in the selection's colour (a strong blue in every style the tests meet).
-int selectedRowY(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y) {
-        int blue = 0;
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qBlue(p) > 150 && qRed(p) < 110 && qBlue(p) - qRed(p) > 80) ++blue;
-        }
-        if (blue > image.width() / 3) return y;
-    }
-    return -1;
-}
-
 // The number of turn lines in a game file: the lines after the header's "#" lines.
 int turnLines(const std::string& text) {
     int lines = 0;
@@ -236,11 +223,33 @@ int turnLines(const std::string& text) {
     return lines;
 }
 
-// A game as a player plays it: Ctrl+N and a start word typed into the dialog, a turn by
-// Enter in the game window, the opponent's letter put into a clicked cell and Enter twice,
-// a turn by a double click on a row, Ctrl+Z; then the program started again finds the same
-// game in its file and on its grid.
-TEST(XSession, GridsolvePlaysAGameWithKeysAndTheMouseAndFindsItAfterARestart) {
+// The game's board in a picture of its window: the cells are drawn in their own colour, and
+// their bounds are the board's.
+QRect boardIn(const QImage& image) {
+    const QRgb cell = qRgb(0xff, 0xfd, 0xf7);
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (cell & 0xFFFFFF)) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// The middle of a board cell, row and column 1 to 5, in the window.
+QPoint cellCentre(const QRect& board, int row, int col) {
+    return {board.left() + (col * 2 - 1) * board.width() / 10, board.top() + (row * 2 - 1) * board.height() / 10};
+}
+
+// The single game file in the games folder.
+std::filesystem::path gameFileIn(const std::filesystem::path& games) {
+    if (!std::filesystem::is_directory(games)) return {};
+    for (const auto& entry : std::filesystem::directory_iterator(games)) return entry.path();
+    return {};
+}
+
+// A game as a player plays it in wordgrid: the new-game dialog answered with a start word,
+// three turns entered by clicking a cell, typing its letter and tracing the word with the
+// mouse, Ctrl+Q; then wordgrid started again opens the same game with the same players.
+TEST(XSession, WordgridPlaysThreeTurnsByClicksAndTracesAndFindsTheGameAfterARestart) {
     TempDir dir;
     dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"}));
     dir.write("MORVI6_2.TXT", wordFile({"АБВГДЕЖЗ"}));
@@ -250,92 +259,77 @@ TEST(XSession, GridsolvePlaysAGameWithKeysAndTheMouseAndFindsItAfterARestart) {
     setenv("DISPLAY", server.display().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     unsetenv("WAYLAND_DISPLAY");
-    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);  // the windows' places, kept apart
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);  // the window's places and the games played last
+    setenv("HOME", dir.path().c_str(), 1);             // the games folder
     int argc = 1;
     char name[] = "gui_tests";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    const std::filesystem::path games = dir.path() / "Documents/Wordgrid";
 
     std::string saved;
     {
         SCOPED_TRACE("the game played");
-        ChildProcess gridsolve({GRIDSOLVE_BINARY}, "gridsolve-game.log");
-        const std::string window = findWindow("Gridsolve");
-        ASSERT_FALSE(window.empty()) << dir.read("gridsolve-game.log");
-        ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
-        keys({"ctrl+n"});
+        ChildProcess wordgrid({WORDGRID_BINARY}, "wordgrid-game.log");
         const std::string dialog = findWindowMatching("New game");
-        ASSERT_FALSE(dialog.empty()) << dir.read("gridsolve-game.log");
+        ASSERT_FALSE(dialog.empty()) << dir.read("wordgrid-game.log") << visibleWindowNames();
         // On a busy machine the first keys can reach the dialog before its word field has the
         // keyboard: the word is typed again over whatever arrived until the game opens.
-        std::string game;
-        for (int attempt = 0; attempt < 3 && game.empty(); ++attempt) {
-            if (attempt > 0 && !runForOutput({"xdotool", "search", "--onlyvisible", "--name", "New game"})) {
-                game = findWindowMatching("GAME\\.TXT");  // the dialog took the word: the game is opening
-                break;
-            }
+        for (int attempt = 0; attempt < 3 && gameFileIn(games).empty(); ++attempt) {
+            if (!runForOutput({"xdotool", "search", "--onlyvisible", "--name", "New game"})) break;
             ASSERT_TRUE(xdotool({"windowfocus", "--sync", dialog}));
             keys({"ctrl+a"});
             ASSERT_TRUE(xdotool({"type", "--delay", "40", "парус"}));
             keys({"Return"});
-            eventually([&] {
-                auto out = runForOutput({"xdotool", "search", "--onlyvisible", "--name", "GAME\\.TXT"});
-                if (out) std::istringstream(*out) >> game;
-                return !game.empty();
-            }, 5s);
+            eventually([&] { return !gameFileIn(games).empty(); }, 5s);
         }
-        ASSERT_FALSE(game.empty()) << dir.read("gridsolve-game.log") << "windows shown:\n" << visibleWindowNames()
-                                   << "GAME.TXT:\n" << (dir.exists("GAME.TXT") ? dir.read("GAME.TXT") : "none");
-        EXPECT_TRUE(eventually([&] { return dir.exists("GAME.TXT") && turnLines(dir.read("GAME.TXT")) == 0; }));
-
-        // Turn 1 by keys: Enter plays the first row, ПАРУСа into 2,5.
-        ASSERT_TRUE(xdotool({"windowfocus", "--sync", game}));
-        keys({"Return"});
-        EXPECT_TRUE(eventually([&] { return turnLines(dir.read("GAME.TXT")) == 1; })) << dir.read("GAME.TXT");
-
-        // Turn 2, the opponent's: Ы put into the clicked cell 4,5, Enter lists УСы, Enter plays it.
+        const std::filesystem::path file = gameFileIn(games);
+        ASSERT_FALSE(file.empty()) << dir.read("wordgrid-game.log") << "windows shown:\n" << visibleWindowNames();
+        const std::string window = findWindowMatching("\\.wordgrid");
+        ASSERT_FALSE(window.empty()) << visibleWindowNames();
         ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
-        click(window, letterCell(5, 6, 15).center().x(), letterCell(5, 6, 15).center().y());
-        ASSERT_TRUE(xdotool({"type", "--delay", "40", "ы"}));
-        keys({"Return"});
-        std::this_thread::sleep_for(300ms);
-        keys({"Return"});
-        EXPECT_TRUE(eventually([&] { return turnLines(dir.read("GAME.TXT")) == 2; })) << dir.read("GAME.TXT");
-        EXPECT_NE(dir.read("GAME.TXT").find("УСы"), std::string::npos) << dir.read("GAME.TXT");
+        QRect board;
+        EXPECT_TRUE(eventually([&] { return (board = boardIn(windowPixels(window))).width() > 100; }));
+        ASSERT_GT(board.width(), 100);
 
-        // Turn 3 by the mouse: a double click on the selected row of the game window.
-        int rowY = -1;
-        EXPECT_TRUE(eventually([&] { return (rowY = selectedRowY(windowPixels(game))) >= 0; }));
-        ASSERT_GE(rowY, 0);
-        ASSERT_TRUE(xdotool({"mousemove", "--window", game, "40", std::to_string(rowY + 4), "click", "--repeat", "2", "1"}));
-        EXPECT_TRUE(eventually([&] { return turnLines(dir.read("GAME.TXT")) == 3; })) << dir.read("GAME.TXT");
+        // Each turn: a click on the empty cell, its letter, the word traced from first to last.
+        auto turn = [&](QPoint cell, const std::string& letter, std::initializer_list<QPoint> path) {
+            click(window, cell.x(), cell.y());
+            ASSERT_TRUE(xdotool({"type", "--delay", "40", letter}));
+            const QPoint first = *path.begin();
+            ASSERT_TRUE(xdotool({"mousemove", "--window", window, std::to_string(first.x()), std::to_string(first.y()),
+                                 "mousedown", "1"}));
+            for (const QPoint at : path) {
+                ASSERT_TRUE(xdotool({"mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y())}));
+                std::this_thread::sleep_for(60ms);
+            }
+            ASSERT_TRUE(xdotool({"mouseup", "1"}));
+        };
+        auto at = [&](int row, int col) { return cellCentre(board, row, col); };
+        turn(at(2, 5), "а", {at(3, 1), at(3, 2), at(3, 3), at(3, 4), at(3, 5), at(2, 5)});  // Анна: ПАРУСа
+        EXPECT_TRUE(eventually([&] { return turnLines(dir.read(file.lexically_relative(dir.path()))) == 1; }));
+        turn(at(4, 5), "ы", {at(3, 4), at(3, 5), at(4, 5)});  // Борис: УСы
+        EXPECT_TRUE(eventually([&] { return turnLines(dir.read(file.lexically_relative(dir.path()))) == 2; }));
+        turn(at(2, 2), "д", {at(2, 2), at(3, 2)});  // Анна: дА
+        EXPECT_TRUE(eventually([&] { return turnLines(dir.read(file.lexically_relative(dir.path()))) == 3; }))
+            << dir.read(file.lexically_relative(dir.path()));
+        saved = dir.read(file.lexically_relative(dir.path()));
+        EXPECT_NE(saved.find("\tдА\t2,2\t"), std::string::npos) << saved;
 
-        // Ctrl+Z takes it back, in the file at once.
-        keys({"ctrl+z"});
-        EXPECT_TRUE(eventually([&] { return turnLines(dir.read("GAME.TXT")) == 2; })) << dir.read("GAME.TXT");
-        saved = dir.read("GAME.TXT");
-
-        ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
-        keys({"Escape"});
-        EXPECT_EQ(gridsolve.waitForExit(10s), 0);
+        keys({"ctrl+q"});
+        EXPECT_EQ(wordgrid.waitForExit(10s), 0);
     }
     {
         SCOPED_TRACE("the game found again");
-        ChildProcess gridsolve({GRIDSOLVE_BINARY}, "gridsolve-again.log");
-        const std::string window = findWindow("Gridsolve");
-        ASSERT_FALSE(window.empty()) << dir.read("gridsolve-again.log");
-        EXPECT_FALSE(findWindowMatching("GAME\\.TXT").empty());
-        // ПАРУС in the middle row, А of ПАРУСа in 2,5 and Ы of УСы in 4,5, all in white.
-        EXPECT_TRUE(eventually([&] {
-            const QImage shown = windowPixels(window);
-            for (const QRect cell : {letterCell(4, 2, 15), letterCell(4, 6, 15), letterCell(3, 6, 15), letterCell(5, 6, 15)})
-                if (countColor(shown, cell, Color::White) <= 30) return false;
-            return true;
-        }));
-        EXPECT_EQ(dir.read("GAME.TXT"), saved);
-        keys({"Escape"});
-        EXPECT_EQ(gridsolve.waitForExit(10s), 0);
-        EXPECT_EQ(dir.read("GAME.TXT"), saved);
+        ChildProcess wordgrid({WORDGRID_BINARY}, "wordgrid-again.log");
+        const std::filesystem::path file = gameFileIn(games);
+        const std::string window = findWindowMatching("\\.wordgrid");
+        ASSERT_FALSE(window.empty()) << dir.read("wordgrid-again.log") << visibleWindowNames();
+        EXPECT_TRUE(runForOutput({"xdotool", "search", "--onlyvisible", "--name", "New game"}).value_or("").empty());
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+        keys({"ctrl+q"});
+        EXPECT_EQ(wordgrid.waitForExit(10s), 0);
+        EXPECT_EQ(dir.read(file.lexically_relative(dir.path())), saved);
     }
 }
 

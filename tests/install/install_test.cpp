@@ -96,7 +96,7 @@ TEST_F(InstalledPrograms, TheMenuCommandsSearchInAPlayFolderThatKeepsThePlayersF
     EXPECT_EQ(readFile(playFolder / "MORVI6_2.TXT"), wordFile({"ГОЛОСАРЕ"}));
 }
 
-TEST_F(InstalledPrograms, TheLauncherUsesXdgDataHomeAndOnlyKnowsTheTwoPrograms) {
+TEST_F(InstalledPrograms, TheLauncherUsesXdgDataHomeAndOnlyKnowsTheThreePrograms) {
     const fs::path dataHome = root.path() / "data";
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     EXPECT_EQ(runEntry("gridsolve", {"--batch"}).status, 0);
@@ -105,7 +105,7 @@ TEST_F(InstalledPrograms, TheLauncherUsesXdgDataHomeAndOnlyKnowsTheTwoPrograms) 
 
     const ProcessResult other = runProcess({"wordgrid-play", "wordlists"});
     EXPECT_EQ(other.status, 2);
-    EXPECT_NE(other.err.find("usage: wordgrid-play gridsolve|octoseek"), std::string::npos) << other.err;
+    EXPECT_NE(other.err.find("usage: wordgrid-play gridsolve|octoseek|wordgrid"), std::string::npos) << other.err;
 }
 
 std::vector<std::string> namesIn(const fs::path& folder) {

@@ -142,9 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
     Files, PackageValidator,
     ::testing::Values(Validation{{"desktop-file-validate"}, "usr/share/applications/gridsolve.desktop", true},
                       Validation{{"desktop-file-validate"}, "usr/share/applications/octoseek.desktop", true},
+                      Validation{{"desktop-file-validate"}, "usr/share/applications/wordgrid.desktop", true},
                       Validation{kAppstreamCheck, "", false},
                       Validation{kManCheck, "usr/share/man/man6/gridsolve.6.gz", false},
                       Validation{kManCheck, "usr/share/man/man6/octoseek.6.gz", false},
+                      Validation{kManCheck, "usr/share/man/man6/wordgrid.6.gz", false},
                       Validation{kManCheck, "usr/share/man/man6/wordgrid-play.6.gz", false},
                       Validation{kManCheck, "usr/share/man/man6/wordlists.6.gz", false}));
 
@@ -184,6 +186,26 @@ TEST_F(DebianPackage, TheMenuCommandsStartTheProgramsWithThePackagedWordFiles) {
     }
     for (const char* file : {"MORVIKD6.TXT", "MORVI6_2.TXT"})
         EXPECT_EQ(readFile(playFolder / file), readFile(tree() / "usr/share/wordgrid" / file)) << file;
+    // The game's entry opens the file a file manager hands it; without a display it says so.
+    const std::vector<std::string> game = execCommand(tree() / "usr/share/applications/wordgrid.desktop");
+    EXPECT_EQ(game, (std::vector<std::string>{"wordgrid-play", "wordgrid", "%f"}));
+    const ProcessResult noDisplay = runProcess({"wordgrid-play", "wordgrid"});
+    EXPECT_EQ(noDisplay.status, 1);
+    EXPECT_NE(noDisplay.err.find("no display"), std::string::npos) << noDisplay.err;
+}
+
+// A file manager knows game files by their suffix and their first line, and opens them in wordgrid.
+TEST_F(DebianPackage, GameFilesHaveAMimeTypeOfTheirOwn) {
+    TempDir data;
+    const fs::path mime = data.path() / "mime";
+    fs::create_directories(mime / "packages");
+    fs::copy_file(tree() / "usr/share/mime/packages/wordgrid.xml", mime / "packages/wordgrid.xml");
+    const ProcessResult update = runProcess({"update-mime-database", mime.string()});
+    EXPECT_EQ(update.status, 0) << update.err;
+    const std::string type = readFile(mime / "application/x-wordgrid-game.xml");
+    EXPECT_NE(type.find("*.wordgrid"), std::string::npos) << type;
+    EXPECT_NE(readFile(tree() / "usr/share/applications/wordgrid.desktop").find("MimeType=application/x-wordgrid-game;"),
+              std::string::npos);
 }
 
 }  // namespace
