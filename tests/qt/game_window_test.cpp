@@ -4,6 +4,9 @@
 // new game in a file of its own; a folder given as a game file; the start-word dialog.
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -217,6 +220,53 @@ TEST_F(GameWindowTest, TheStartDialogKeepsItsInputAndSaysWhy) {
     EXPECT_TRUE(answer.texts[0].contains("такси")) << answer.texts[0].toStdString();
     ASSERT_TRUE(session().isOpen());
     EXPECT_EQ(cp1251::toUtf8(session().record().start().played().front()), "ПАРУС");
+}
+
+// On a screen of 800 by 600 the whole window fits with the values in sight and six rows of
+// moves at least; on one of 1024 by 768, twelve rows of moves and eight turns of the record.
+// Long words and names are never cut short.
+TEST_F(GameWindowTest, TheWindowUsesTheScreenItIsOn) {
+    std::string words = wordFile({"ПАРУС", "ПАРУСА", "УСЫ", "ДА", "РАД", "САД", "ПАР", "РУСЫ", "УРАН", "ПАРА", "ПАРК"});
+    for (const char* word : {"АП", "ПА", "АР", "РА", "УС", "СУ", "АС", "СА", "РУ", "УР"}) words += wordFile({word});
+    dir.write("MORVIKD6.TXT", words);
+    const struct {
+        const char* screen;
+        int rows;
+        int turns;
+    } cases[] = {{"small", 6, 3}, {"laptop", 12, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        QScreen* screen = nullptr;
+        for (QScreen* each : QGuiApplication::screens())
+            if (each->name() == c.screen) screen = each;
+        ASSERT_NE(screen, nullptr);
+        QSettings(QStringLiteral("wordgrid"), QStringLiteral("wordgrid")).clear();
+        host = std::make_unique<GameHost>();
+        window().setScreen(screen);
+        window().move(screen->geometry().topLeft());
+        host->present();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        newGame("ПАРУС", "Анна Каренина-Вронская", "Борис Годунов-Шуйский");
+        QTest::qWait(50);
+        EXPECT_TRUE(screen->availableGeometry().contains(window().frameGeometry())) << window().frameGeometry().width();
+        QTableView& moves = *window().moves();
+        const int rowHeight = moves.verticalHeader()->defaultSectionSize();
+        EXPECT_GE(moves.viewport()->height() / rowHeight, c.rows);
+        EXPECT_GE(window().record()->viewport()->height() / rowHeight, c.turns);
+        const int value = moves.columnViewportPosition(MovesModel::ValueColumn);
+        EXPECT_GE(value, 0);
+        EXPECT_LE(value + moves.columnWidth(MovesModel::ValueColumn), moves.viewport()->width());
+        // Nothing cut to "…": the tables draw whole texts, the names wrap, the choices of players are as wide as their text.
+        EXPECT_EQ(moves.textElideMode(), Qt::ElideNone);
+        EXPECT_EQ(window().record()->textElideMode(), Qt::ElideNone);
+        EXPECT_GE(moves.columnWidth(MovesModel::WordColumn), moves.fontMetrics().horizontalAdvance(word(0)));
+        for (int p = 0; p < 2; ++p) {
+            QComboBox* seat = window().seatChoice(p);
+            EXPECT_GE(seat->width(), seat->sizeHint().width());
+        }
+        EXPECT_TRUE(window().status()->wordWrap());
+        host.reset();
+    }
 }
 
 }  // namespace

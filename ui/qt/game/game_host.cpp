@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -268,9 +269,18 @@ void GameHost::present() {
     window_->activateWindow();
 }
 
+// The window as the player left it; on a first start, or on a screen too small for that, as
+// large as the game reads well, within the screen and in its middle.
 void GameHost::restoreGeometry() {
     const QSettings settings = gameSettings();
-    if (!window_->restoreGeometry(settings.value(kGeometry).toByteArray())) window_->resize(1000, 700);
+    const QScreen* screen = window_->screen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (!window_->restoreGeometry(settings.value(kGeometry).toByteArray()) || !room.contains(window_->frameGeometry())) {
+        // Room left for the window manager's frame and title.
+        const QSize size(std::min(1100, room.width() - 16), std::min(760, room.height() - 40));
+        window_->resize(size);
+        window_->move(room.center() - QPoint(size.width() / 2, size.height() / 2 + 12));
+    }
     window_->restoreState(settings.value(kState).toByteArray());
     window_->mainSplitter()->restoreState(settings.value(kMainSplitter).toByteArray());
     window_->sideSplitter()->restoreState(settings.value(kSideSplitter).toByteArray());

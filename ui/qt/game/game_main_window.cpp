@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -139,7 +140,9 @@ QWidget* GameMainWindow::makeListPane() {
     // Sorted by a click on a column's header; until then in the controller's order.
     moves_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     moves_->setSortingEnabled(true);
-    moves_->horizontalHeader()->setSectionResizeMode(MovesModel::WordColumn, QHeaderView::Stretch);
+    // Every column as wide as its text, the word's too: the pane is never narrower than the
+    // list, so that no word is cut short and the values stay in sight.
+    moves_->horizontalHeader()->setStretchLastSection(true);
     moves_->setMinimumHeight(moves_->verticalHeader()->defaultSectionSize() * 4);
 
     connect(moves_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
@@ -241,6 +244,7 @@ void GameMainWindow::showGame(const GameScreen& screen) {
         proxy_->setFilterFixedString(filter_->text());
         moves_->scrollToTop();
     }
+    fitListWidth();
     showSelection(screen);
     showStatus(screen);
     showRecord(screen);
@@ -248,6 +252,14 @@ void GameMainWindow::showGame(const GameScreen& screen) {
     showWork(screen);
     board_->display(screen.board);
     setWindowFilePath(qtText(screen.fileName));
+}
+
+void GameMainWindow::fitListWidth() {
+    QHeaderView* header = moves_->horizontalHeader();
+    int width = 2 * moves_->frameWidth() + moves_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < header->count(); ++column)
+        width += std::max(header->sectionSizeHint(column), static_cast<QAbstractItemView*>(moves_)->sizeHintForColumn(column));
+    moves_->setMinimumWidth(width);
 }
 
 void GameMainWindow::showBoard(const GameScreen& screen) {

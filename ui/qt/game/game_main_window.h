@@ -97,6 +97,8 @@ private:
     void showNotice(const GameScreen& screen);
     void showSelection(const GameScreen& screen);
     void filterEntered();
+    // The list's pane as wide as the list, so that the splitter never hides a column.
+    void fitListWidth();
 
     BoardWidget* board_;
     QLabel* status_;
