@@ -60,10 +60,3 @@ std::vector<ListedMove> MoveFinder::listed() const {
     return rows;
 }
 
-std::string MoveFinder::title() const {
-    std::string title = moves_.empty() ? "No moves"
-                        : moves_.size() == 1 ? "1 move"
-                                             : std::to_string(moves_.size()) + " moves";
-    if (outOfDate_) title += " (out of date: press Enter)";
-    return title;
-}

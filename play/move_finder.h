@@ -24,7 +24,7 @@ public:
     virtual ~MovesView() = default;
     // New moves were found: list them, open or raise the window, first row selected.
     virtual void listMoves(const MoveFinder& finder) = 0;
-    // The title changed: the board moved on from the list, or a search brought it back.
+    // The list went out of date (the board moved on from it) or a search brought it back.
     virtual void titleChanged(const MoveFinder& finder) = 0;
 };
 
@@ -54,9 +54,6 @@ public:
     const game::Grid& searchedGrid() const { return searched_ ? *searched_ : kNoGrid; }
     std::optional<std::size_t> shown() const { return shown_; }
     bool outOfDate() const { return outOfDate_; }
-    // "445 moves", "1 move", "No moves", and once the board has changed
-    // "445 moves (out of date: press Enter)".
-    std::string title() const;
     // The dictionary's word index, shared with the game played in the windows.
     lexicon::Lexicon& lexicon() { return lexicon_; }
 

@@ -11,15 +11,22 @@ namespace {
 constexpr TextStyle kPathCell = textLook(kLucida, 30, true, Color::White, Color::Navy);
 constexpr TextStyle kNewLetter = textLook(kLucida, 30, true, Color::Orange, Color::Navy);
 
+// What the moves window's title says: how many moves, and whether the board has moved on.
+struct Title {
+    std::size_t moves;
+    bool outOfDate;
+    friend bool operator==(const Title&, const Title&) = default;
+};
+
 // The moves window as the finder sees it: what it was told.
 struct RecordingView : MovesView {
     int listings = 0;
-    std::vector<std::string> titles;
+    std::vector<Title> titles;
     void listMoves(const MoveFinder& finder) override {
         ++listings;
-        titles.push_back(finder.title());
+        titleChanged(finder);
     }
-    void titleChanged(const MoveFinder& finder) override { titles.push_back(finder.title()); }
+    void titleChanged(const MoveFinder& finder) override { titles.push_back({finder.moves().size(), finder.outOfDate()}); }
 };
 
 // gridsolve's state with a finder and a recording view, after newgame, on the default
@@ -56,7 +63,7 @@ TEST_F(MovesTest, EnterFindsEveryMoveListsThemAndDrawsTheFirst) {
     EXPECT_EQ(game::markedWord(form.finder.searchedGrid(), form.finder.moves()[0]), win("КОТы"));
     EXPECT_EQ(form.finder.shown(), 0u);
     EXPECT_EQ(form.view.listings, 1);
-    EXPECT_EQ(form.view.titles, std::vector<std::string>{"6 moves"});
+    EXPECT_EQ(form.view.titles, (std::vector<Title>{{6, false}}));
 
     // К, О, Т of КОТЕР in the path style, then ы in the empty cell above Т.
     const auto texts = textOps(form.canvas);
@@ -97,7 +104,7 @@ TEST_F(MovesTest, MakingAMoveWritesTheLetterAndPutsTheListOutOfDate) {
     EXPECT_EQ(s.Board.cell(2, 3), win("Н")[0]);
     EXPECT_FALSE(form.finder.shown());
     EXPECT_TRUE(form.finder.outOfDate());
-    EXPECT_EQ(form.view.titles.back(), "6 moves (out of date: press Enter)");
+    EXPECT_EQ(form.view.titles.back(), (Title{6, true}));
     for (const CanvasOp* op : textOps(form.canvas)) EXPECT_NE(op->brush, Color::Navy);
 
     form.canvas.clear();
@@ -108,7 +115,7 @@ TEST_F(MovesTest, MakingAMoveWritesTheLetterAndPutsTheListOutOfDate) {
 
     FormKeyDown(s, VirtualKey::Return);
     EXPECT_FALSE(form.finder.outOfDate());
-    EXPECT_EQ(form.view.titles.back(), std::to_string(form.finder.moves().size()) + " moves");
+    EXPECT_EQ(form.view.titles.back(), (Title{form.finder.moves().size(), false}));
 }
 
 TEST_F(MovesTest, KeysAndClicksTakeTheMoveOffAndTypingPutsTheListOutOfDate) {
@@ -126,10 +133,10 @@ TEST_F(MovesTest, KeysAndClicksTakeTheMoveOffAndTypingPutsTheListOutOfDate) {
     FormKeyPress(s, 'r');  // К into the cursor cell: the board is no longer the one searched
     EXPECT_FALSE(form.finder.shown());
     EXPECT_TRUE(form.finder.outOfDate());
-    EXPECT_EQ(form.view.titles.back(), "6 moves (out of date: press Enter)");
+    EXPECT_EQ(form.view.titles.back(), (Title{6, true}));
     FormKeyDown(s, VirtualKey::Back);  // and empty again: the list describes the board once more
     EXPECT_FALSE(form.finder.outOfDate());
-    EXPECT_EQ(form.view.titles.back(), "6 moves");
+    EXPECT_EQ(form.view.titles.back(), (Title{6, false}));
 }
 
 // With no move shown the form draws exactly what it draws without a moves list; a move
@@ -181,10 +188,10 @@ TEST_F(MovesTest, AMissingDictionaryRaisesTheRunTimeErrorAndListsNothing) {
 TEST_F(MovesTest, TitleCountsTheMoves) {
     dir.write("MORVIKD6.TXT", wordFile({"ЯК"}));
     FormKeyDown(s, VirtualKey::Return);
-    EXPECT_EQ(form.finder.title(), "1 move");
+    EXPECT_EQ(form.view.titles.back(), (Title{1, false}));
     s.Board.setCell(2, 2, win("Ж")[0]);  // where Я went, next to the only К
     FormKeyDown(s, VirtualKey::Return);
-    EXPECT_EQ(form.finder.title(), "No moves");
+    EXPECT_EQ(form.view.titles.back(), (Title{0, false}));
     EXPECT_FALSE(form.finder.shown());
 }
 

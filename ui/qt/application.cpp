@@ -12,18 +12,20 @@ namespace {
 
 QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Russian for a Russian system locale, else the English of the sources: the game's texts,
-// and Qt's own where the system has them (Debian's qt6-translations-l10n).
+}  // namespace
+
+// Russian for a Russian system locale, else the English of the sources, whose plural forms
+// ("1 move", "6 moves") a translation of its own gives; Qt's own texts where the system has
+// them (Debian's qt6-translations-l10n).
 void installTranslations() {
     const QLocale locale;
     auto* own = new QTranslator(qApp);
-    if (own->load(locale, "wordgrid", "_", ":/i18n")) QCoreApplication::installTranslator(own);
+    if (own->load(locale, "wordgrid", "_", ":/i18n") || own->load("wordgrid_en", ":/i18n"))
+        QCoreApplication::installTranslator(own);
     auto* qt = new QTranslator(qApp);
     if (qt->load(locale, "qt", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
 }
-
-}  // namespace
 
 // The resource lives in a static library: initialising it here keeps the linker from dropping it.
 static void initIconResource() { Q_INIT_RESOURCE(icon); }

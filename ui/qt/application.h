@@ -11,5 +11,9 @@ QIcon applicationIcon();
 
 void setUpApplication(std::string_view name, std::string_view title, std::string_view version);
 
+// The windows' texts in the player's language, and Qt's own; the English of the sources, with
+// its plural forms, for any other language.
+void installTranslations();
+
 // Qt aborts when it finds no display; without one the user is told what does work.
 bool displayAvailable();

@@ -12,12 +12,30 @@
 #include "cli/terminal_text.h"
 #include "dictionary/word_file_pair.h"
 #include "platform/atomic_file.h"
+#include "platform/cp1251.h"
 #include "ui/qt/application.h"
 #include "ui/qt/form_window.h"
 
 namespace {
 
 void setUpFor(const ProgramSettings& settings) { setUpApplication(settings.name, settings.title, settings.version); }
+
+// The line the window draws about its keys is the programs' own text, not the form's: it is
+// drawn in the player's language. The form draws Windows-1251.
+const char* const kKeysHints[] = {QT_TRANSLATE_NOOP("FormWindow", "Arrows, letters, 2-8, Space"),
+                                  QT_TRANSLATE_NOOP("FormWindow", "8, +, -: three searches")};
+
+ProgramSettings localized(const ProgramSettings& settings) {
+    static std::string hint;
+    ProgramSettings local = settings;
+    for (const char* source : kKeysHints) {
+        if (settings.keysHint != source) continue;
+        const QByteArray translated = QCoreApplication::translate("FormWindow", source).toUtf8();
+        hint = cp1251::fromUtf8(std::string_view(translated.constData(), static_cast<std::size_t>(translated.size())));
+        local.keysHint = hint;
+    }
+    return local;
+}
 
 int runWindow(const ProgramSettings& settings, const CommandLine& options, int argc, char** argv,
               const ProgramParts& parts) {
@@ -27,7 +45,8 @@ int runWindow(const ProgramSettings& settings, const CommandLine& options, int a
     }
     QApplication app(argc, argv);
     setUpFor(settings);
-    FormWindow window(settings, {}, parts.form ? parts.form(options) : nullptr);
+    const ProgramSettings local = localized(settings);
+    FormWindow window(local, {}, parts.form ? parts.form(options) : nullptr);
     QObject::connect(&window, &FormWindow::programEndRequested, &app, [] { QCoreApplication::exit(0); });
     window.show();
     return QApplication::exec();

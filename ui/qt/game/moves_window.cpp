@@ -57,7 +57,12 @@ void MovesWindow::listMoves(const MoveFinder& finder) {
     table_->setFocus();
 }
 
-void MovesWindow::titleChanged(const MoveFinder& finder) { setWindowTitle(QString::fromStdString(finder.title())); }
+void MovesWindow::titleChanged(const MoveFinder& finder) {
+    const int count = static_cast<int>(finder.moves().size());
+    QString title = count == 0 ? tr("No moves") : tr("%n move(s)", nullptr, count);
+    if (finder.outOfDate()) title = tr("%1 (out of date: press Enter)").arg(title);
+    setWindowTitle(title);
+}
 
 void MovesWindow::closeEvent(QCloseEvent* event) {
     emit closed();

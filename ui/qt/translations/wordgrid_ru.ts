@@ -2,18 +2,240 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
     <context>
-        <name>GameForm</name>
+        <name>FormWindow</name>
+        <message>
+            <source>Arrows, letters, 2-8, Space</source>
+            <translation>Стрелки, буквы, 2-8, пробел</translation>
+        </message>
+        <message>
+            <source>8, +, -: three searches</source>
+            <translation>8, +, -: три поиска</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameHost</name>
+        <message>
+            <source>Not a move: %1</source>
+            <translation>Не ход: %1</translation>
+        </message>
+        <message>
+            <source>%1 is not in the dictionary: play it anyway?</source>
+            <translation>Слова %1 нет в словаре. Всё равно сыграть его?</translation>
+        </message>
+        <message>
+            <source>%1 is a folder, not a game file. Your games are in %2.</source>
+            <translation>%1 — это папка, а не файл партии. Ваши партии лежат в %2.</translation>
+        </message>
+        <message>
+            <source>The folder of %1 cannot be written: no move can be saved there. Save the game elsewhere?</source>
+            <translation>В папку файла %1 нельзя записывать: ни один ход там не сохранится. Сохранить партию в другом месте?</translation>
+        </message>
+        <message>
+            <source>Save As…</source>
+            <translation>Сохранить как…</translation>
+        </message>
         <message>
             <source>Open a game</source>
             <translation>Открыть партию</translation>
         </message>
         <message>
-            <source>Games (*.TXT *.txt);;All files (*)</source>
-            <translation>Партии (*.TXT *.txt);;Все файлы (*)</translation>
+            <source>Games (*%1)</source>
+            <translation>Партии (*%1)</translation>
+        </message>
+        <message>
+            <source>Games of earlier versions (*.txt *.TXT)</source>
+            <translation>Партии прежних версий (*.txt *.TXT)</translation>
         </message>
         <message>
             <source>Save the game as</source>
             <translation>Сохранить партию как</translation>
+        </message>
+        <message>
+            <source>Rules</source>
+            <translation>Правила</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Two players take turns on a five-by-five grid. A move puts one new letter into an empty cell and claims a word read along a path of distinct cells, each next to the one before it (up, down, left or right), through the new letter; every other cell of the path holds a letter. The word must be a common noun and must not have been played in this game. It scores its length.&lt;/p&gt;&lt;p&gt;A player may pass; a player with no move must pass. The game ends when the grid is full or both players pass one after the other. The higher score wins.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Двое играют по очереди на поле пять на пять. Ход — это одна новая буква в пустой клетке и слово, прочитанное по цепочке разных клеток через эту букву; каждая следующая клетка цепочки соседствует с предыдущей сверху, снизу, слева или справа, и во всех остальных клетках цепочки стоят буквы. Слово должно быть нарицательным существительным и не должно встречаться в этой партии раньше. Оно приносит столько очков, сколько в нём букв.&lt;/p&gt;&lt;p&gt;Можно пропустить ход; тот, у кого хода нет, пропускает. Партия кончается, когда поле заполнено или оба игрока пропустили ход подряд. Побеждает набравший больше очков.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Keys</source>
+            <translation>Клавиши</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;A move with the mouse:&lt;/b&gt; click an empty cell, type its letter, then trace the word on the board from its first letter to its last, or pick it in the list, or type it in the filter box and press Enter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;With the keyboard:&lt;/b&gt; the arrows move the cursor on the board, a letter goes into its cell, Enter plays the word selected in the list, Backspace takes the letter back.&lt;/p&gt;&lt;p&gt;Ctrl+P pass, Ctrl+Z undo, Ctrl+Y redo, Ctrl+B the best move, Ctrl+F the filter, Ctrl+1 the board, Ctrl+2 the list, Ctrl+N new game, Ctrl+O open, Ctrl+S save as, Ctrl+Q quit. Esc stops the computer's thinking, takes back the letter typed, or clears the filter.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Ход мышью:&lt;/b&gt; щёлкните пустую клетку, наберите её букву и проведите слово по полю от первой буквы до последней — или выберите его в списке, или наберите в поле фильтра и нажмите Enter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;С клавиатуры:&lt;/b&gt; стрелки двигают курсор по полю, буква ставится в его клетку, Enter играет слово, выбранное в списке, Backspace убирает букву.&lt;/p&gt;&lt;p&gt;Ctrl+P — пропуск хода, Ctrl+Z — отменить, Ctrl+Y — вернуть, Ctrl+B — лучший ход, Ctrl+F — фильтр, Ctrl+1 — поле, Ctrl+2 — список, Ctrl+N — новая партия, Ctrl+O — открыть, Ctrl+S — сохранить как, Ctrl+Q — выход. Esc останавливает раздумья компьютера, убирает набранную букву или очищает фильтр.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;A word game on a five-by-five grid, against a friend or the computer.&lt;/p&gt;&lt;p&gt;The word list is made from the nouns of the Russian hunspell dictionary, © 1997–2008 Alexander I. Lebedev, under his BSD-style licence, with corrections and an extended list taken from the OpenCorpora dictionary (opencorpora.org) under CC BY-SA 3.0.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Игра в слова на поле пять на пять — с другом или с компьютером.&lt;/p&gt;&lt;p&gt;Словарь составлен из существительных русского словаря hunspell, © 1997–2008 Александр И. Лебедев, по его лицензии в духе BSD, с поправками и расширенным списком из словаря OpenCorpora (opencorpora.org) по лицензии CC BY-SA 3.0.&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameMainWindow</name>
+        <message>
+            <source>Back to the current position</source>
+            <translation>Вернуться к текущей позиции</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Стоп</translation>
+        </message>
+        <message>
+            <source>Filter: letters of the word; Enter plays a word</source>
+            <translation>Фильтр: буквы слова; Enter играет слово</translation>
+        </message>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Партия</translation>
+        </message>
+        <message>
+            <source>&amp;New…</source>
+            <translation>&amp;Новая…</translation>
+        </message>
+        <message>
+            <source>New Game from the Solver's &amp;Board…</source>
+            <translation>Новая партия с &amp;доски решателя…</translation>
+        </message>
+        <message>
+            <source>&amp;Open…</source>
+            <translation>&amp;Открыть…</translation>
+        </message>
+        <message>
+            <source>Open &amp;Recent</source>
+            <translation>&amp;Недавние</translation>
+        </message>
+        <message>
+            <source>Save &amp;As…</source>
+            <translation>Сохранить &amp;как…</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Выход</translation>
+        </message>
+        <message>
+            <source>&amp;Move</source>
+            <translation>&amp;Ход</translation>
+        </message>
+        <message>
+            <source>&amp;Pass</source>
+            <translation>&amp;Пропустить ход</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Отменить</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Вернуть</translation>
+        </message>
+        <message>
+            <source>&amp;Best Move</source>
+            <translation>&amp;Лучший ход</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;Current Position</source>
+            <translation>К &amp;текущей позиции</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Вид</translation>
+        </message>
+        <message>
+            <source>&amp;Filter the Moves</source>
+            <translation>&amp;Фильтр ходов</translation>
+        </message>
+        <message>
+            <source>The &amp;Board</source>
+            <translation>&amp;Поле</translation>
+        </message>
+        <message>
+            <source>The &amp;List of Moves</source>
+            <translation>&amp;Список ходов</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Справка</translation>
+        </message>
+        <message>
+            <source>&amp;Rules</source>
+            <translation>&amp;Правила</translation>
+        </message>
+        <message>
+            <source>&amp;Keys</source>
+            <translation>&amp;Клавиши</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;О программе</translation>
+        </message>
+        <message>
+            <source>Looking ahead…</source>
+            <translation>Заглядываю вперёд…</translation>
+        </message>
+        <message>
+            <source>Values to depth %1</source>
+            <translation>Оценки на глубину %1</translation>
+        </message>
+        <message>
+            <source>Values exact to the end of the game</source>
+            <translation>Оценки точные, до конца партии</translation>
+        </message>
+        <message>
+            <source>%1 is thinking… depth %2</source>
+            <translation>%1 думает… глубина %2</translation>
+        </message>
+        <message>
+            <source>%1 is thinking…</source>
+            <translation>%1 думает…</translation>
+        </message>
+        <message>
+            <source>Go on</source>
+            <translation>Продолжить</translation>
+        </message>
+        <message>
+            <source>No game is open: start one with Game, New.</source>
+            <translation>Партия не открыта: начните её через «Партия», «Новая».</translation>
+        </message>
+        <message>
+            <source>Game over: %1 wins by %2</source>
+            <translation>Партия окончена: %1 выигрывает с перевесом %2</translation>
+        </message>
+        <message>
+            <source>Game over: a draw</source>
+            <translation>Партия окончена: ничья</translation>
+        </message>
+        <message>
+            <source>Move %1</source>
+            <translation>Ход %1</translation>
+        </message>
+        <message>
+            <source>Read-only: the position after turn %1. Click the last turn or press the button below to go on.</source>
+            <translation>Только просмотр: позиция после хода %1. Чтобы продолжить, щёлкните последний ход или кнопку ниже.</translation>
+        </message>
+        <message>
+            <source>Type the new letter for cell %1.</source>
+            <translation>Наберите новую букву для клетки %1.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n word(s) with %1 in cell %2: trace one on the board from its first letter to its last, or choose it in the list.</source>
+            <translation>
+                <numerusform>%n слово с буквой %1 в клетке %2: проведите его по полю от первой буквы до последней или выберите в списке.</numerusform>
+                <numerusform>%n слова с буквой %1 в клетке %2: проведите одно по полю от первой буквы до последней или выберите в списке.</numerusform>
+                <numerusform>%n слов с буквой %1 в клетке %2: проведите одно по полю от первой буквы до последней или выберите в списке.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n legal move(s). Click an empty cell and type its letter to enter a move.</source>
+            <translation>
+                <numerusform>%n возможный ход. Чтобы сделать ход, щёлкните пустую клетку и наберите её букву.</numerusform>
+                <numerusform>%n возможных хода. Чтобы сделать ход, щёлкните пустую клетку и наберите её букву.</numerusform>
+                <numerusform>%n возможных ходов. Чтобы сделать ход, щёлкните пустую клетку и наберите её букву.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -75,14 +297,6 @@
             <translation>Второй игрок:</translation>
         </message>
         <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
             <source>Human</source>
             <translation>Человек</translation>
         </message>
@@ -90,124 +304,17 @@
             <source>Computer: %1</source>
             <translation>Компьютер: %1</translation>
         </message>
-    </context>
-    <context>
-        <name>GameWindow</name>
         <message>
-            <source>Pass</source>
-            <translation>Пас</translation>
+            <source>The start word is five letters А to Я.</source>
+            <translation>Начальное слово — пять букв от А до Я.</translation>
         </message>
         <message>
-            <source>Undo</source>
-            <translation>Отменить</translation>
+            <source>%1 is not in the dictionary: start with it anyway?</source>
+            <translation>Слова %1 нет в словаре. Всё равно начать с него?</translation>
         </message>
         <message>
-            <source>Redo</source>
-            <translation>Вернуть</translation>
-        </message>
-        <message>
-            <source>New game from this board</source>
-            <translation>Новая партия с этой позиции</translation>
-        </message>
-        <message>
-            <source>Back to the current position</source>
-            <translation>Назад к текущей позиции</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Стоп</translation>
-        </message>
-        <message>
-            <source>Game</source>
-            <translation>Партия</translation>
-        </message>
-        <message>
-            <source>Filter: letters of the word; Enter plays a word</source>
-            <translation>Фильтр: буквы слова; Enter — сыграть слово</translation>
-        </message>
-        <message>
-            <source>New game…</source>
-            <translation>Новая…</translation>
-        </message>
-        <message>
-            <source>Open…</source>
-            <translation>Открыть…</translation>
-        </message>
-        <message>
-            <source>Save as…</source>
-            <translation>Сохранить как…</translation>
-        </message>
-        <message>
-            <source>Enter plays the selected word. The opponent's move: their letter typed into its cell on the grid, then Enter. Ctrl+P pass, Ctrl+Z undo, Ctrl+Y redo, Ctrl+N new game, Ctrl+O open, Ctrl+S save as. Esc stops the computer's thinking.</source>
-            <translation>Enter — сыграть выбранное слово. Ход соперника: его букву набрать в клетке на поле, затем Enter. Ctrl+P — пас, Ctrl+Z — отменить, Ctrl+Y — вернуть, Ctrl+N — новая партия, Ctrl+O — открыть, Ctrl+S — сохранить как. Esc — остановить раздумья компьютера.</translation>
-        </message>
-        <message>
-            <source>Looking ahead…</source>
-            <translation>Расчёт вариантов…</translation>
-        </message>
-        <message>
-            <source>depth %1</source>
-            <translation>глубина %1</translation>
-        </message>
-        <message>
-            <source>exact</source>
-            <translation>точно</translation>
-        </message>
-        <message>
-            <source>%1 is thinking… depth %2</source>
-            <translation>%1 думает… глубина %2</translation>
-        </message>
-        <message>
-            <source>%1 is thinking…</source>
-            <translation>%1 думает…</translation>
-        </message>
-        <message>
-            <source>How far the values look ahead</source>
-            <translation>Насколько далеко просчитаны оценки</translation>
-        </message>
-        <message>
-            <source>Go on</source>
-            <translation>Продолжить</translation>
-        </message>
-        <message>
-            <source>Game over: %1 wins by %2</source>
-            <translation>Партия окончена: %1 выигрывает с перевесом %2</translation>
-        </message>
-        <message>
-            <source>Game over: a draw</source>
-            <translation>Партия окончена: ничья</translation>
-        </message>
-        <message>
-            <source>Move %1</source>
-            <translation>Ход %1</translation>
-        </message>
-        <message>
-            <source>Game: %1</source>
-            <translation>Партия: %1</translation>
-        </message>
-        <message>
-            <source>Read-only: the position after turn %1. The current position comes back with the button below or Enter.</source>
-            <translation>Только просмотр: позиция после хода %1. Текущая позиция вернётся кнопкой ниже или клавишей Enter.</translation>
-        </message>
-        <message>
-            <source>The board was edited by hand and is not the game's position. Undo the change, or start a new game from the edited board.</source>
-            <translation>Поле изменено вручную и не совпадает с позицией партии. Верните изменение или начните новую партию с этого поля.</translation>
-        </message>
-        <message>
-            <source>A letter was typed into the grid: press Enter to list the words through its cell.</source>
-            <translation>На поле набрана буква: нажмите Enter, чтобы увидеть слова через её клетку.</translation>
-        </message>
-        <message>
-            <source>Words through cell %1 with the letter %2. Not listed? Type the word in the filter box and press Enter.</source>
-            <translation>Слова через клетку %1 с буквой %2. Слова нет в списке? Наберите его в фильтре и нажмите Enter.</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n legal move(s).</source>
-            <translation>
-                <numerusform>%n допустимый ход.</numerusform>
-                <numerusform>%n допустимых хода.</numerusform>
-                <numerusform>%n допустимых ходов.</numerusform>
-            </translation>
+            <source>%1 is not in the dictionary.</source>
+            <translation>Слова %1 нет в словаре.</translation>
         </message>
     </context>
     <context>
@@ -231,6 +338,25 @@
         <message>
             <source>Value</source>
             <translation>Оценка</translation>
+        </message>
+    </context>
+    <context>
+        <name>MovesWindow</name>
+        <message>
+            <source>No moves</source>
+            <translation>Ходов нет</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n move(s)</source>
+            <translation>
+                <numerusform>%n ход</numerusform>
+                <numerusform>%n хода</numerusform>
+                <numerusform>%n ходов</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 (out of date: press Enter)</source>
+            <translation>%1 (устарел: нажмите Enter)</translation>
         </message>
     </context>
     <context>
