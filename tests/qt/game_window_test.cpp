@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 
+#include "apps/gridsolve/settings.h"
 #include "tests/qt/game_support.h"
 #include "tests/support/unprivileged.h"
 
@@ -267,6 +268,52 @@ TEST_F(GameWindowTest, TheWindowUsesTheScreenItIsOn) {
         EXPECT_TRUE(window().status()->wordWrap());
         host.reset();
     }
+}
+
+// gridsolve's form stays the solver: its game keys and --game open this same window beside
+// it, and a new game can start from the board as the form has it.
+TEST_F(GameWindowTest, GridsolvesGameKeysOpenTheGameWindowBesideTheForm) {
+    open();
+    newGame("ПАРУС", "Анна", "Борис");
+    const QString played = gameFile();
+    host.reset();
+
+    auto form = std::make_unique<FormWindow>(gridsolveSettings(), FormWindow::ErrorReporter{},
+                                             std::make_unique<GameForm>(played.toStdString()));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    GameHost& game = gameForm(*form).game();
+    EXPECT_EVENTUALLY(game.window().isVisible());
+    EXPECT_EQ(QString::fromStdString(game.controller().session().fileName()), played);
+    EXPECT_TRUE(game.window().action("formBoard")->isVisible());
+
+    // The form's board as it stands, letters typed into it, becomes a new game's start.
+    form->state().cursorRow = 2;
+    form->state().cursorCol = 2;
+    typeKey(*form, Qt::Key(QChar(u'Я').unicode()), "Я");
+    {
+        DialogAnswerer answer(QMessageBox::Ok, [](QDialog& dialog) {
+            QTest::keyClick(dialog.findChild<QLineEdit*>("first"), Qt::Key_Return);
+        });
+        game.window().action("formBoard")->trigger();
+    }
+    const game::Grid start = game.controller().session().record().start().grid();
+    EXPECT_EQ(start.at(game::Cell{1, 1}), cp1251::fromUtf8("Я")[0]);
+    EXPECT_NE(QString::fromStdString(game.controller().session().fileName()), played);
+
+    // Ctrl+N on the form asks for a new game in the same window.
+    {
+        DialogAnswerer answer(QMessageBox::Ok, [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("words")->setText("парус");
+            QTest::keyClick(dialog.findChild<QLineEdit*>("words"), Qt::Key_Return);
+        });
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        typeKey(*form, Qt::Key_N, {}, Qt::ControlModifier);
+    }
+    ASSERT_EQ(game.controller().session().record().start().played().size(), 1u);
+    EXPECT_EQ(cp1251::toUtf8(game.controller().session().record().start().played().front()), "ПАРУС");
+    EXPECT_FALSE(form->programEnded());
 }
 
 }  // namespace
