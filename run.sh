@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, prepares the default word lists and starts a program.
-#   ./run.sh [--extended] [gridsolve|octoseek] [options]     (gridsolve when no program is named)
+#   ./run.sh [--extended] [gridsolve|octoseek|wordgrid] [options]   (gridsolve when no program is named)
 # --extended, wherever it stands, adds the extended list of rarer nouns to the word lists;
 # the other options are the program's.
 set -euo pipefail
@@ -19,7 +19,7 @@ done
 set -- "${arguments[@]}"
 
 program=gridsolve
-if [[ $# -gt 0 && ( "$1" == gridsolve || "$1" == octoseek ) ]]; then
+if [[ $# -gt 0 && ( "$1" == gridsolve || "$1" == octoseek || "$1" == wordgrid ) ]]; then
   program=$1
   shift
 fi
@@ -36,6 +36,7 @@ fi
 cd build/play
 if [[ $# -eq 0 && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "run.sh: no display was found; running the batch search on the default position instead." >&2
+  [[ $program == wordgrid ]] && binary="${binary%/wordgrid/wordgrid}/gridsolve/gridsolve"  # the game has no batch mode
   exec "$binary" --batch
 fi
 exec "$binary" "$@"
