@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/move_generator.h"
+#include "game/grid.h"
 
 namespace analysis {
 
@@ -27,7 +27,7 @@ private:
             path_ = used;
             return emptySeen;
         }
-        const auto& n = game::detail::neighboursOf(cell);
+        const auto& n = game::neighboursOf(cell);
         for (int k = 0; k < n.count; ++k) {
             const int next = n.cells[static_cast<std::size_t>(k)];
             if (!((used >> next) & 1U) && step(next, at + 1, used, emptySeen)) return true;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/live_words.h"
-#include "game/move_generator.h"
+#include "game/grid.h"
 #include "tests/game/game_fixtures.h"
 
 namespace {
@@ -23,7 +23,7 @@ bool readsFrom(const game::Grid& grid, const std::string& word, std::size_t at, 
     emptySeen = emptySeen || game::isEmpty(c);
     used |= std::uint32_t{1} << cell;
     if (at + 1 == word.size()) return emptySeen;
-    const auto& n = game::detail::neighboursOf(cell);
+    const auto& n = game::neighboursOf(cell);
     for (int k = 0; k < n.count; ++k) {
         const int next = n.cells[static_cast<std::size_t>(k)];
         if (!((used >> next) & 1U) && readsFrom(grid, word, at + 1, next, used, emptySeen)) return true;
