@@ -51,7 +51,7 @@ RootMoves rootMoves(const std::vector<game::Move>& listed, bool ordering) {
     RootMoves roots;
     for (const game::Move& move : listed) {
         auto same = std::find_if(roots.unique.begin(), roots.unique.end(),
-                                 [&](const game::Move& m) { return sameGameMove(m, move); });
+                                 [&](const game::Move& m) { return game::sameGameMove(m, move); });
         roots.of.push_back(static_cast<std::size_t>(same - roots.unique.begin()));
         if (same == roots.unique.end()) roots.unique.push_back(move);
     }
@@ -166,8 +166,6 @@ int nextDepth(int depth, int empty, int limit) {
 }
 
 }  // namespace
-
-bool sameGameMove(const game::Move& a, const game::Move& b) { return sameAs(a, b.cell, b.letter, b.word); }
 
 Searcher::Searcher(const lexicon::WordIndex& index, int tableBits, std::size_t largestBeginnings)
     : index_(index), after_(wordsAfter(index)), backward_(lexicon::reversedBeginnings(index, largestBeginnings)) {
@@ -285,7 +283,7 @@ void Searcher::generate(int ply) {
     auto keep = [&listed](const game::Move& move) {
         // Copies of one game move come from the same cell, one after the other.
         for (auto it = listed.rbegin(); it != listed.rend() && it->cell == move.cell; ++it)
-            if (sameGameMove(*it, move)) return;
+            if (game::sameGameMove(*it, move)) return;
         listed.push_back(move);
     };
     if (ply == 0 || !ordering_) {
@@ -330,7 +328,7 @@ Searcher::NewMoves Searcher::newMoves(int ply) {
     for (const game::Move& move : through) {
         bool seen = false;
         for (std::size_t i = found.size(); i > begin && found[i - 1].cell == move.cell && !seen; --i)
-            seen = sameGameMove(found[i - 1], move);
+            seen = game::sameGameMove(found[i - 1], move);
         if (!seen) found.push_back(move);
     }
     newMoves_[at - 1].push_back({last.cell, letter, begin, found.size()});

@@ -211,8 +211,4 @@ private:
     std::uint32_t untilCheck_ = 0;
 };
 
-// The moves of a list that are the same game move (cell, letter and word) lead to the
-// same position: the first of each kind, in list order.
-bool sameGameMove(const game::Move& a, const game::Move& b);
-
 }  // namespace analysis
