@@ -4,7 +4,7 @@
 
 #include "state/board.h"
 #include "state/state.h"
-#include "game/move_search.h"
+#include "game/move_list.h"
 #include "platform/cp1251.h"
 #include "ui/cell_style.h"
 
