@@ -6,7 +6,7 @@
 #include <atomic>
 #include <string>
 
-#include "analysis/search.h"
+#include "analysis/lookahead.h"
 #include "game/move_text.h"
 #include "game/record_file.h"
 #include "game/rules.h"
@@ -215,11 +215,11 @@ TEST_F(ComputerGameTest, ASearchStoppedAtAnyPointLeavesTheGameUntouched) {
     const std::string file = dir.read(std::string(kGameFile));
     for (int positions : {0, 1, 2, 5, 20, 1000}) {
         SCOPED_TRACE(positions);
-        analysis::Searcher searcher(session.wordIndex(), 10);
+        analysis::Lookahead lookahead(session.wordIndex(), 10);
         int searched = 0;
         analysis::Limits limits;
         limits.stopWhen = [&] { return ++searched > positions; };
-        searcher.rank(session.record().current(), limits);
+        lookahead.rank(session.record().current(), limits);
         std::atomic<bool> stop = positions == 0;
         players::Player(Level::Strong, session.wordIndex()).choose(session.record().current(), &stop);
         EXPECT_EQ(session.record().turns(), record.turns());

@@ -19,7 +19,7 @@
 #include <QTableView>
 #include <QTableWidget>
 
-#include "analysis/search.h"
+#include "analysis/lookahead.h"
 #include "apps/gridsolve/settings.h"
 #include "game/move_text.h"
 #include "game/record_file.h"
@@ -87,9 +87,9 @@ protected:
     }
     // The values of the position as the engine ranks it, by the marked word.
     std::map<QString, int> engineValues() {
-        analysis::Searcher searcher(session().wordIndex());
+        analysis::Lookahead lookahead(session().wordIndex());
         std::map<QString, int> values;
-        for (const analysis::MoveValue& mv : searcher.rank(session().record().current(), {}).moves)
+        for (const analysis::MoveValue& mv : lookahead.rank(session().record().current(), {}).moves)
             values[QString::fromStdString(cp1251::toUtf8(game::markedWord(session().listGrid(), mv.move)))] = mv.value;
         return values;
     }

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/search.h"
+#include "analysis/lookahead.h"
 #include "game/move.h"
 #include "game/position.h"
 #include "lexicon/word_index.h"

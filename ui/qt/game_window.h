@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/search.h"
+#include "analysis/lookahead.h"
 #include "ui/game_session.h"
 #include "ui/move_values.h"
 

@@ -77,12 +77,12 @@ struct Statistics {
     std::size_t tableUsed = 0;    // slots holding a position
 };
 
-class Searcher {
+class Lookahead {
 public:
     // The table holds 2^tableBits positions; 0 searches without a table. The moves a new
     // letter adds are found from the words' beginnings read backwards, unless their text
     // would pass largestBeginnings bytes; the generator in every empty cell finds them then.
-    explicit Searcher(const lexicon::WordIndex& index, int tableBits = 20,
+    explicit Lookahead(const lexicon::WordIndex& index, int tableBits = 20,
                       std::size_t largestBeginnings = lexicon::WordIndex::kLargestText);
 
     Ranking rank(const game::Position& position, const Limits& limits);

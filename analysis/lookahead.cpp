@@ -1,4 +1,4 @@
-#include "analysis/search.h"
+#include "analysis/lookahead.h"
 
 #include <algorithm>
 #include <array>
@@ -66,8 +66,8 @@ RootMoves rootMoves(const std::vector<game::Move>& listed, bool ordering) {
 
 // For each node of the index, how many letters a word may still add after it, so that walks
 // which cannot beat a bar are left out.
-Searcher::WordsAfter wordsAfter(const lexicon::WordIndex& index) {
-    Searcher::WordsAfter after{std::vector<std::uint8_t>(index.nodeCount(), 0)};
+Lookahead::WordsAfter wordsAfter(const lexicon::WordIndex& index) {
+    Lookahead::WordsAfter after{std::vector<std::uint8_t>(index.nodeCount(), 0)};
     // Children come after their parent: from the last node back, each has its children done.
     for (std::size_t node = index.nodeCount(); node-- > 0;) {
         const auto first = static_cast<std::size_t>(index.firstChild(static_cast<lexicon::WordIndex::Node>(node)));
@@ -82,7 +82,7 @@ Searcher::WordsAfter wordsAfter(const lexicon::WordIndex& index) {
 
 // The two longest moves through a cell with different words, above a bar.
 struct TwoLongest {
-    const Searcher::WordsAfter& after;
+    const Lookahead::WordsAfter& after;
     std::array<int, 2> length;
     std::array<std::uint32_t, 2> word;
 
@@ -107,7 +107,7 @@ struct TwoLongest {
 // The longest move above a bar, for the last ply a search looks at: only its length counts
 // there, and a walk that cannot beat the longest word found so far is left out.
 struct Longest {
-    const Searcher::WordsAfter& after;
+    const Lookahead::WordsAfter& after;
     int longest;  // the bar, then the longest word above it
     int enough;   // a word this long settles the search
     bool found = false;
@@ -167,7 +167,7 @@ int nextDepth(int depth, int empty, int limit) {
 
 }  // namespace
 
-Searcher::Searcher(const lexicon::WordIndex& index, int tableBits, std::size_t largestBeginnings)
+Lookahead::Lookahead(const lexicon::WordIndex& index, int tableBits, std::size_t largestBeginnings)
     : index_(index), after_(wordsAfter(index)), backward_(lexicon::reversedBeginnings(index, largestBeginnings)) {
     if (tableBits > 0) table_.resize(std::size_t{1} << tableBits);
     stats_.tableSlots = table_.size();
@@ -182,19 +182,19 @@ Searcher::Searcher(const lexicon::WordIndex& index, int tableBits, std::size_t l
     playedAt_.resize(kPlies);
 }
 
-void Searcher::resetStatistics() {
+void Lookahead::resetStatistics() {
     const std::size_t used = stats_.tableUsed;
     stats_ = Statistics{};
     stats_.tableSlots = table_.size();
     stats_.tableUsed = used;
 }
 
-void Searcher::clearTable() {
+void Lookahead::clearTable() {
     std::fill(table_.begin(), table_.end(), Entry{});
     stats_.tableUsed = 0;
 }
 
-void Searcher::start(const game::Position& position, const Limits& limits) {
+void Lookahead::start(const game::Position& position, const Limits& limits) {
     ++search_;
     grid_ = position.grid();
     afterPass_ = position.passes() > 0;
@@ -224,7 +224,7 @@ void Searcher::start(const game::Position& position, const Limits& limits) {
     stopped_ = false;
 }
 
-bool Searcher::stopped() {
+bool Lookahead::stopped() {
     if (stopped_) return true;
     if ((stop_ != nullptr && stop_->load(std::memory_order_relaxed)) || (stopWhen_ && stopWhen_()) ||
         (timed_ && nowNanoseconds() >= deadline_))
@@ -232,7 +232,7 @@ bool Searcher::stopped() {
     return stopped_;
 }
 
-Searcher::Played Searcher::play(const game::Move& move, int ply) {
+Lookahead::Played Lookahead::play(const game::Move& move, int ply) {
     const Played before{key_, afterPass_};
     lastMove_[static_cast<std::size_t>(ply) + 1] = {move.cell, move.word};
     const std::vector<LiveWord>& live = liveAt_[static_cast<std::size_t>(ply)];
@@ -266,13 +266,13 @@ Searcher::Played Searcher::play(const game::Move& move, int ply) {
     return before;
 }
 
-void Searcher::undo(const game::Move& move, const Played& before) {
+void Lookahead::undo(const game::Move& move, const Played& before) {
     grid_.set(move.cell, ' ');
     key_ = before.keyBefore;
     afterPass_ = before.afterPassBefore;
 }
 
-void Searcher::generate(int ply) {
+void Lookahead::generate(int ply) {
     const auto at = static_cast<std::size_t>(ply);
     newLongest_[at].clear();
     newMoves_[at].clear();
@@ -308,7 +308,7 @@ void Searcher::generate(int ply) {
     }
 }
 
-Searcher::NewMoves Searcher::newMoves(int ply) {
+Lookahead::NewMoves Lookahead::newMoves(int ply) {
     const auto at = static_cast<std::size_t>(ply);
     const Step& last = lastMove_[at];
     const char letter = grid_.at(last.cell);
@@ -335,7 +335,7 @@ Searcher::NewMoves Searcher::newMoves(int ply) {
     return newMoves_[at - 1].back();
 }
 
-void Searcher::order(int ply, const Entry* entry) {
+void Lookahead::order(int ply, const Entry* entry) {
     const std::vector<game::Move>& listed = listed_[static_cast<std::size_t>(ply)];
     std::vector<game::Move>& moves = moves_[static_cast<std::size_t>(ply)];
     if (!ordering_) {
@@ -368,7 +368,7 @@ int worth(std::uint8_t depth, std::uint8_t flags) { return (flags & kComplete) ?
 
 }  // namespace
 
-Searcher::Entry* Searcher::find(std::uint64_t key) {
+Lookahead::Entry* Lookahead::find(std::uint64_t key) {
     if (table_.empty()) return nullptr;
     const std::size_t bucket = static_cast<std::size_t>(key & (table_.size() / 2 - 1)) * 2;
     for (std::size_t i = bucket; i < bucket + 2; ++i)
@@ -376,7 +376,7 @@ Searcher::Entry* Searcher::find(std::uint64_t key) {
     return nullptr;
 }
 
-void Searcher::store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best) {
+void Lookahead::store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best) {
     if (table_.empty() || stopped_) return;
     std::uint8_t flags = kUsed;
     if (result.value <= alphaBefore)
@@ -412,7 +412,7 @@ void Searcher::store(int depth, int alphaBefore, int beta, const Result& result,
     *slot = entry;
 }
 
-Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
+Lookahead::Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
     // A full grid ends the game; a position without moves ends it too, after two passes
     // that score nothing: the moves depend on the grid and the played words alone, so the
     // opponent has none either.
@@ -511,7 +511,7 @@ Searcher::Result Searcher::negamax(int depth, int alpha, int beta, int ply) {
     return result;
 }
 
-int Searcher::standingReply(const std::vector<game::Move>& moves, const game::Move& move) {
+int Lookahead::standingReply(const std::vector<game::Move>& moves, const game::Move& move) {
     // The moves come longest first, but for the table's move put in front.
     int longest = 0;
     for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -523,7 +523,7 @@ int Searcher::standingReply(const std::vector<game::Move>& moves, const game::Mo
     return longest;
 }
 
-bool Searcher::leftBefore(int ply, int length) {
+bool Lookahead::leftBefore(int ply, int length) {
     std::vector<std::pair<std::uint64_t, int>>& left = left_[static_cast<std::size_t>(ply)];
     for (const auto& [key, longest] : left)
         if (key == key_ && longest >= length) return true;
@@ -531,7 +531,7 @@ bool Searcher::leftBefore(int ply, int length) {
     return false;
 }
 
-Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
+Lookahead::Result Lookahead::longestMove(int alpha, int beta, int ply) {
     // Only below the root, so a parent's moves are there.
     const auto at = static_cast<std::size_t>(ply);
     const bool lastEmpty = grid_.emptyCount() == 1;
@@ -563,7 +563,7 @@ Searcher::Result Searcher::longestMove(int alpha, int beta, int ply) {
     return noneAbove(alpha, ply, lastEmpty);
 }
 
-Searcher::Result Searcher::noneAbove(int alpha, int ply, bool lastEmpty) {
+Lookahead::Result Lookahead::noneAbove(int alpha, int ply, bool lastEmpty) {
     // Whether the game ends here decides if the line is complete, so look for any move.
     if (alpha >= 2) {
         Longest any{after_, 1, 2};
@@ -573,7 +573,7 @@ Searcher::Result Searcher::noneAbove(int alpha, int ply, bool lastEmpty) {
     return {0, true};  // no move at all: the game ends here
 }
 
-const Searcher::NewLongest* Searcher::knownNewLongest(int ply) const {
+const Lookahead::NewLongest* Lookahead::knownNewLongest(int ply) const {
     const auto at = static_cast<std::size_t>(ply);
     const Step& last = lastMove_[at];
     const char letter = grid_.at(last.cell);
@@ -582,7 +582,7 @@ const Searcher::NewLongest* Searcher::knownNewLongest(int ply) const {
     return nullptr;
 }
 
-const Searcher::NewLongest& Searcher::newLongest(int ply) {
+const Lookahead::NewLongest& Lookahead::newLongest(int ply) {
     const auto at = static_cast<std::size_t>(ply);
     const Step& last = lastMove_[at];
     const char letter = grid_.at(last.cell);
@@ -609,7 +609,7 @@ const Searcher::NewLongest& Searcher::newLongest(int ply) {
     return known.back();
 }
 
-Ranking Searcher::rank(const game::Position& position, const Limits& limits) {
+Ranking Lookahead::rank(const game::Position& position, const Limits& limits) {
     start(position, limits);
     const std::vector<game::Move> listed = game::legalMoves(position, index_);
     Ranking ranking;
@@ -655,7 +655,7 @@ Ranking Searcher::rank(const game::Position& position, const Limits& limits) {
     return ranking;
 }
 
-BestMove Searcher::best(const game::Position& position, const Limits& limits) {
+BestMove Lookahead::best(const game::Position& position, const Limits& limits) {
     start(position, limits);
     const std::vector<game::Move> listed = game::legalMoves(position, index_);
     BestMove chosen;
