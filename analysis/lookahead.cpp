@@ -218,7 +218,7 @@ void Lookahead::start(const game::Position& position, const Limits& limits) {
     // The root's moves, which the first ply's lists are made from.
     generate(0);
     stop_ = limits.stop;
-    stopWhen_ = limits.stopWhen;
+    lastNode_ = limits.nodes > 0 ? stats_.nodes + limits.nodes : 0;
     timed_ = limits.seconds > 0;
     deadline_ = nowNanoseconds() + static_cast<std::int64_t>(limits.seconds * 1e9);
     stopped_ = false;
@@ -226,7 +226,7 @@ void Lookahead::start(const game::Position& position, const Limits& limits) {
 
 bool Lookahead::stopped() {
     if (stopped_) return true;
-    if ((stop_ != nullptr && stop_->load(std::memory_order_relaxed)) || (stopWhen_ && stopWhen_()) ||
+    if ((stop_ != nullptr && stop_->load(std::memory_order_relaxed)) || (lastNode_ != 0 && stats_.nodes >= lastNode_) ||
         (timed_ && nowNanoseconds() >= deadline_))
         stopped_ = true;
     return stopped_;

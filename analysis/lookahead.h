@@ -41,8 +41,8 @@ struct Progress {
 struct Limits {
     int depth = 0;         // the deepest depth to search; 0 for no bound
     double seconds = 0;    // the time budget; 0 for none
+    std::uint64_t nodes = 0;  // the positions to search at most; 0 for no bound
     const std::atomic<bool>* stop = nullptr;  // set from elsewhere to stop the search
-    std::function<bool()> stopWhen;           // or asked before each position searched
     std::function<void(const Progress&)> progress;
 };
 // Without depth or time bounds the search goes on until its values are exact.
@@ -204,11 +204,10 @@ private:
 
     // Stopping.
     const std::atomic<bool>* stop_ = nullptr;
-    std::function<bool()> stopWhen_;
+    std::uint64_t lastNode_ = 0;  // the node count the budget ends at; 0 for none
     bool timed_ = false;
     std::int64_t deadline_ = 0;  // steady-clock nanoseconds
     bool stopped_ = false;
-    std::uint32_t untilCheck_ = 0;
 };
 
 }  // namespace analysis

@@ -214,14 +214,14 @@ TEST(Lookahead, AStoppedSearchKeepsTheLastCompletedDepthAndLeavesThePositionAlon
     ASSERT_TRUE(full.rank(position, unbounded).exact);
     ASSERT_GE(deepest, 3);
     // Stopped after more and more positions searched, up to the whole search.
-    for (int allowed = 0;; allowed += 1 + allowed / 8) {
+    for (std::uint64_t allowed = 1;; allowed += 1 + allowed / 8) {
         analysis::Lookahead lookahead(index);
-        int asked = 0;
         analysis::Limits limits;
-        limits.stopWhen = [&] { return asked++ >= allowed; };
+        limits.nodes = allowed;
         std::vector<int> reported;
         limits.progress = [&](const analysis::Progress& p) { reported.push_back(p.depth); };
         const analysis::Ranking ranking = lookahead.rank(position, limits);
+        EXPECT_LE(lookahead.statistics().nodes, allowed);
         ASSERT_FALSE(reported.empty());
         EXPECT_EQ(ranking.depth, reported.back());
         EXPECT_EQ(valuesInListOrder(position, index, ranking), plainValues(position, index, ranking.depth));
@@ -229,7 +229,8 @@ TEST(Lookahead, AStoppedSearchKeepsTheLastCompletedDepthAndLeavesThePositionAlon
         if (ranking.exact) break;
         ASSERT_LT(allowed, 1000000);
     }
-    // A flag set before the search starts still leaves depth 1.
+    // A flag set before the search starts, before any position is searched, still leaves
+    // depth 1.
     std::atomic<bool> stop{true};
     analysis::Lookahead lookahead(index);
     analysis::Limits limits;

@@ -216,11 +216,11 @@ TEST_F(ComputerGameTest, ASearchStoppedAtAnyPointLeavesTheGameUntouched) {
     for (int positions : {0, 1, 2, 5, 20, 1000}) {
         SCOPED_TRACE(positions);
         analysis::Lookahead lookahead(session.wordIndex(), 10);
-        int searched = 0;
+        std::atomic<bool> stop = positions == 0;  // stopped before the first position
         analysis::Limits limits;
-        limits.stopWhen = [&] { return ++searched > positions; };
+        limits.nodes = static_cast<std::uint64_t>(positions);
+        limits.stop = &stop;
         lookahead.rank(session.record().current(), limits);
-        std::atomic<bool> stop = positions == 0;
         players::Player(Level::Strong, session.wordIndex()).choose(session.record().current(), &stop);
         EXPECT_EQ(session.record().turns(), record.turns());
         EXPECT_EQ(session.record().current(), record.current());
