@@ -20,22 +20,9 @@ constexpr int kInfinity = 1 << 14;
 // A search never goes deeper than a move per cell and the passes that end the game.
 constexpr std::size_t kPlies = game::kCells + 3;
 
-enum Flags : std::uint8_t {
-    kExact = 0,
-    kLower = 1,
-    kUpper = 2,
-    kBoundMask = 3,
-    kComplete = 4,
-    kUsed = 8,
-};
-
 std::int64_t nowNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-bool sameAs(const game::Move& move, std::uint8_t cell, char letter, std::uint32_t word) {
-    return move.cell == cell && move.letter == letter && move.word == word;
 }
 
 // The listed moves without repeats of one game move, for each listed move the number of
@@ -168,9 +155,10 @@ int nextDepth(int depth, int empty, int limit) {
 }  // namespace
 
 Lookahead::Lookahead(const lexicon::WordIndex& index, int tableBits, std::size_t largestBeginnings)
-    : index_(index), after_(wordsAfter(index)), backward_(lexicon::reversedBeginnings(index, largestBeginnings)) {
-    if (tableBits > 0) table_.resize(std::size_t{1} << tableBits);
-    stats_.tableSlots = table_.size();
+    : index_(index),
+      after_(wordsAfter(index)),
+      backward_(lexicon::reversedBeginnings(index, largestBeginnings)),
+      table_(tableBits) {
     moves_.resize(kPlies);
     liveAt_.resize(kPlies);
     left_.resize(kPlies);
@@ -182,20 +170,27 @@ Lookahead::Lookahead(const lexicon::WordIndex& index, int tableBits, std::size_t
     playedAt_.resize(kPlies);
 }
 
-void Lookahead::resetStatistics() {
-    const std::size_t used = stats_.tableUsed;
-    stats_ = Statistics{};
-    stats_.tableSlots = table_.size();
-    stats_.tableUsed = used;
+Statistics Lookahead::statistics() const {
+    Statistics stats;
+    stats.nodes = nodes_;
+    stats.probes = table_.probes();
+    stats.hits = table_.hits();
+    stats.cutoffs = cutoffs_;
+    stats.tableSlots = table_.slots();
+    stats.tableUsed = table_.used();
+    return stats;
 }
 
-void Lookahead::clearTable() {
-    std::fill(table_.begin(), table_.end(), Entry{});
-    stats_.tableUsed = 0;
+void Lookahead::resetStatistics() {
+    nodes_ = 0;
+    cutoffs_ = 0;
+    table_.resetCounts();
 }
+
+void Lookahead::clearTable() { table_.clear(); }
 
 void Lookahead::start(const game::Position& position, const Limits& limits) {
-    ++search_;
+    table_.newSearch();
     grid_ = position.grid();
     afterPass_ = position.passes() > 0;
     key_ = 0;
@@ -218,7 +213,7 @@ void Lookahead::start(const game::Position& position, const Limits& limits) {
     // The root's moves, which the first ply's lists are made from.
     generate(0);
     stop_ = limits.stop;
-    lastNode_ = limits.nodes > 0 ? stats_.nodes + limits.nodes : 0;
+    lastNode_ = limits.nodes > 0 ? nodes_ + limits.nodes : 0;
     timed_ = limits.seconds > 0;
     deadline_ = nowNanoseconds() + static_cast<std::int64_t>(limits.seconds * 1e9);
     stopped_ = false;
@@ -226,7 +221,7 @@ void Lookahead::start(const game::Position& position, const Limits& limits) {
 
 bool Lookahead::stopped() {
     if (stopped_) return true;
-    if ((stop_ != nullptr && stop_->load(std::memory_order_relaxed)) || (lastNode_ != 0 && stats_.nodes >= lastNode_) ||
+    if ((stop_ != nullptr && stop_->load(std::memory_order_relaxed)) || (lastNode_ != 0 && nodes_ >= lastNode_) ||
         (timed_ && nowNanoseconds() >= deadline_))
         stopped_ = true;
     return stopped_;
@@ -335,7 +330,7 @@ Lookahead::NewMoves Lookahead::newMoves(int ply) {
     return newMoves_[at - 1].back();
 }
 
-void Lookahead::order(int ply, const Entry* entry) {
+void Lookahead::order(int ply, const Table::Entry* entry) {
     const std::vector<game::Move>& listed = listed_[static_cast<std::size_t>(ply)];
     std::vector<game::Move>& moves = moves_[static_cast<std::size_t>(ply)];
     if (!ordering_) {
@@ -352,64 +347,15 @@ void Lookahead::order(int ply, const Entry* entry) {
     for (const game::Move& move : listed) moves[start[rank(move)]++] = move;
     if (entry == nullptr) return;
     auto best = std::find_if(moves.begin(), moves.end(), [&](const game::Move& m) {
-        return sameAs(m, entry->bestCell, entry->bestLetter, entry->bestWord);
+        return entry->isBest(m);
     });
     if (best != moves.end()) std::rotate(moves.begin(), best, best + 1);
 }
 
-// Two entries share a bucket: the first keeps the position searched deepest (one searched
-// to the end of every line counts as deepest), the second takes whatever comes, so that
-// the many shallow positions near the horizon never push out the few costly ones above.
-// An entry of an earlier search gives way to any: a player's searcher lives for a whole
-// game, and the positions of its early moves are mostly out of reach later.
-namespace {
-
-int worth(std::uint8_t depth, std::uint8_t flags) { return (flags & kComplete) ? 256 : depth; }
-
-}  // namespace
-
-Lookahead::Entry* Lookahead::find(std::uint64_t key) {
-    if (table_.empty()) return nullptr;
-    const std::size_t bucket = static_cast<std::size_t>(key & (table_.size() / 2 - 1)) * 2;
-    for (std::size_t i = bucket; i < bucket + 2; ++i)
-        if ((table_[i].flags & kUsed) && table_[i].key == key) return &table_[i];
-    return nullptr;
-}
-
 void Lookahead::store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best) {
-    if (table_.empty() || stopped_) return;
-    std::uint8_t flags = kUsed;
-    if (result.value <= alphaBefore)
-        flags |= kUpper;
-    else if (result.value >= beta)
-        flags |= kLower;
-    if (result.complete) flags |= kComplete;
-    Entry entry;
-    entry.key = key_;
-    entry.value = static_cast<std::int16_t>(result.value);
-    entry.depth = static_cast<std::uint8_t>(depth);
-    entry.flags = flags;
-    entry.bestCell = best ? best->cell : 0;
-    entry.bestLetter = best ? best->letter : 0;
-    entry.bestWord = best ? best->word : 0;
-    entry.search = search_;
-
-    Entry* slot = find(key_);
-    if (slot == nullptr) {
-        Entry* bucket = &table_[static_cast<std::size_t>(key_ & (table_.size() / 2 - 1)) * 2];
-        slot = &bucket[1];
-        if (!(bucket[0].flags & kUsed) || bucket[0].search != search_ ||
-            worth(entry.depth, flags) >= worth(bucket[0].depth, bucket[0].flags)) {
-            // The deeper entry moves to the second place rather than going at once.
-            if (bucket[0].flags & kUsed) {
-                if (!(bucket[1].flags & kUsed)) ++stats_.tableUsed;
-                bucket[1] = bucket[0];
-            }
-            slot = &bucket[0];
-        }
-        if (!(slot->flags & kUsed)) ++stats_.tableUsed;
-    }
-    *slot = entry;
+    if (stopped_) return;
+    const Bound bound = result.value <= alphaBefore ? Bound::Upper : result.value >= beta ? Bound::Lower : Bound::Exact;
+    table_.store(key_, depth, result.value, bound, result.complete, best);
 }
 
 Lookahead::Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
@@ -419,24 +365,18 @@ Lookahead::Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
     if (grid_.full()) return {0, true};
     if (depth == 0) return {0, false};
     if (stopped()) return {0, false};
-    ++stats_.nodes;
+    ++nodes_;
 
-    const Entry* found = nullptr;
-    if (!table_.empty()) {
-        ++stats_.probes;
-        if (const Entry* slot = find(key_)) {
-            ++stats_.hits;
-            found = slot;
-            const bool complete = slot->flags & kComplete;
-            // A value cut by the depth holds only at that depth; one that reached the end
-            // of every line holds at any greater depth too.
-            if (slot->depth == depth || (complete && depth >= slot->depth)) {
-                const int bound = slot->flags & kBoundMask;
-                if (bound == kExact || (bound == kLower && slot->value >= beta) ||
-                    (bound == kUpper && slot->value <= alpha)) {
-                    ++stats_.cutoffs;
-                    return {slot->value, complete};
-                }
+    const Table::Entry* found = table_.probe(key_);
+    if (found != nullptr) {
+        // A value cut by the depth holds only at that depth; one that reached the end of
+        // every line holds at any greater depth too.
+        if (found->depth == depth || (found->complete() && depth >= found->depth)) {
+            const Bound bound = found->bound();
+            if (bound == Bound::Exact || (bound == Bound::Lower && found->value >= beta) ||
+                (bound == Bound::Upper && found->value <= alpha)) {
+                ++cutoffs_;
+                return {found->value, found->complete()};
             }
         }
     }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/table.h"
 #include "game/move.h"
 #include "game/move_generator.h"
 #include "game/position.h"
@@ -94,7 +95,7 @@ public:
     // generator and its moves are searched in the generator's order with full windows.
     void setOrdering(bool on) { ordering_ = on; }
 
-    const Statistics& statistics() const { return stats_; }
+    Statistics statistics() const;
     void resetStatistics();
     void clearTable();
 
@@ -104,16 +105,6 @@ public:
     };
 
 private:
-    struct Entry {
-        std::uint64_t key = 0;
-        std::uint32_t bestWord = 0;
-        std::int16_t value = 0;
-        std::uint8_t depth = 0;
-        std::uint8_t flags = 0;  // bound kind, complete, used
-        std::uint8_t bestCell = 0;
-        char bestLetter = 0;
-        std::uint8_t search = 0;  // the search that stored it, counted modulo 256
-    };
     struct Result {
         int value = 0;
         bool complete = false;  // no line was cut by the depth: the value holds at any depth
@@ -145,22 +136,20 @@ private:
     static int standingReply(const std::vector<game::Move>& moves, const game::Move& move);
     void generate(int ply);
     // Puts a ply's moves in the order they are tried.
-    void order(int ply, const Entry* entry);
+    void order(int ply, const Table::Entry* entry);
     // Plays a move of ply `ply`, giving ply + 1 its played words.
     Played play(const game::Move& move, int ply);
     void undo(const game::Move& move, const Played& before);
-    // The table's entry of the position, if it holds one.
-    Entry* find(std::uint64_t key);
     void store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best);
 
     const lexicon::WordIndex& index_;
     WordsAfter after_;
     std::optional<lexicon::WordIndex> backward_;  // the words' beginnings reversed, for walks from a letter
     std::vector<game::Move> throughScratch_;
-    std::vector<Entry> table_;
-    std::uint8_t search_ = 0;  // the number of the search running, for the table's entries
+    Table table_;
     bool ordering_ = true;
-    Statistics stats_;
+    std::uint64_t nodes_ = 0;
+    std::uint64_t cutoffs_ = 0;
 
     // The position being searched.
     // The key holds the grid and the played words that could still be read again: the
