@@ -17,8 +17,6 @@ namespace {
 
 // Above any value: a game has at most 25 moves of at most 25 letters.
 constexpr int kInfinity = 1 << 14;
-// A search never goes deeper than a move per cell and the passes that end the game.
-constexpr std::size_t kPlies = game::kCells + 3;
 
 std::int64_t nowNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -158,17 +156,7 @@ Lookahead::Lookahead(const lexicon::WordIndex& index, int tableBits, std::size_t
     : index_(index),
       after_(wordsAfter(index)),
       backward_(lexicon::reversedBeginnings(index, largestBeginnings)),
-      table_(tableBits) {
-    moves_.resize(kPlies);
-    liveAt_.resize(kPlies);
-    left_.resize(kPlies);
-    listed_.resize(kPlies);
-    newLongest_.resize(kPlies);
-    newMoves_.resize(kPlies);
-    newMovesFound_.resize(kPlies);
-    lastMove_.resize(kPlies);
-    playedAt_.resize(kPlies);
-}
+      table_(tableBits) {}
 
 Statistics Lookahead::statistics() const {
     Statistics stats;
@@ -198,17 +186,17 @@ void Lookahead::start(const game::Position& position, const Limits& limits) {
         if (!game::isEmpty(grid_.at(i))) key_ ^= game::zobrist::cell(i, grid_.at(i));
     if (position.toMove() == 1) key_ ^= game::zobrist::kSecondToMove;
     if (afterPass_) key_ ^= game::zobrist::kAfterPass;
-    liveAt_[0].clear();
-    playedAt_[0] = game::PlayedWords{};
+    plies_[0].live.clear();
+    plies_[0].played = game::PlayedWords{};
     for (const std::string& word : position.played()) {
         const std::uint32_t number = game::wordNumber(index_, word);
         // A word the index lacks is never a move: it cannot matter.
-        if (number == game::kNoWord || playedAt_[0].contains(number)) continue;
+        if (number == game::kNoWord || plies_[0].played.contains(number)) continue;
         const std::uint32_t path = readAgainPath(grid_, word);
         if (path == 0) continue;
-        liveAt_[0].push_back({number, game::zobrist::word(word), word, path});
-        playedAt_[0].add(number);
-        key_ ^= liveAt_[0].back().key;
+        plies_[0].live.push_back({number, game::zobrist::word(word), word, path});
+        plies_[0].played.add(number);
+        key_ ^= plies_[0].live.back().key;
     }
     // The root's moves, which the first ply's lists are made from.
     generate(0);
@@ -229,10 +217,10 @@ bool Lookahead::stopped() {
 
 Lookahead::Played Lookahead::play(const game::Move& move, int ply) {
     const Played before{key_, afterPass_};
-    lastMove_[static_cast<std::size_t>(ply) + 1] = {move.cell, move.word};
-    const std::vector<LiveWord>& live = liveAt_[static_cast<std::size_t>(ply)];
-    std::vector<LiveWord>& next = liveAt_[static_cast<std::size_t>(ply) + 1];
-    game::PlayedWords& played = playedAt_[static_cast<std::size_t>(ply) + 1];
+    plies_[static_cast<std::size_t>(ply) + 1].last = {move.cell, move.word};
+    const std::vector<LiveWord>& live = plies_[static_cast<std::size_t>(ply)].live;
+    std::vector<LiveWord>& next = plies_[static_cast<std::size_t>(ply) + 1].live;
+    game::PlayedWords& played = plies_[static_cast<std::size_t>(ply) + 1].played;
     next.clear();
     played = game::PlayedWords{};
     grid_.set(move.cell, move.letter);
@@ -269,12 +257,12 @@ void Lookahead::undo(const game::Move& move, const Played& before) {
 
 void Lookahead::generate(int ply) {
     const auto at = static_cast<std::size_t>(ply);
-    newLongest_[at].clear();
-    newMoves_[at].clear();
-    newMovesFound_[at].clear();
-    std::vector<game::Move>& listed = listed_[at];
+    plies_[at].newLongest.clear();
+    plies_[at].newMoves.clear();
+    plies_[at].newMovesFound.clear();
+    std::vector<game::Move>& listed = plies_[at].listed;
     listed.clear();
-    const game::PlayedWords& played = playedAt_[at];
+    const game::PlayedWords& played = plies_[at].played;
     auto keep = [&listed](const game::Move& move) {
         // Copies of one game move come from the same cell, one after the other.
         for (auto it = listed.rbegin(); it != listed.rend() && it->cell == move.cell; ++it)
@@ -286,10 +274,10 @@ void Lookahead::generate(int ply) {
     } else {
         // The parent's moves in other cells stand, but for its word; the new letter adds
         // only moves through its own cell, the same whichever word it made.
-        const std::vector<game::Move>& parent = listed_[at - 1];
-        const Step& last = lastMove_[at];
+        const std::vector<game::Move>& parent = plies_[at - 1].listed;
+        const Step& last = plies_[at].last;
         const NewMoves added = newMoves(ply);
-        const std::vector<game::Move>& found = newMovesFound_[at - 1];
+        const std::vector<game::Move>& found = plies_[at - 1].newMovesFound;
         auto from = parent.begin();
         std::size_t add = added.begin;
         for (int cell = 0; cell < game::kCells; ++cell) {
@@ -303,20 +291,20 @@ void Lookahead::generate(int ply) {
     }
 }
 
-Lookahead::NewMoves Lookahead::newMoves(int ply) {
+NewMoves Lookahead::newMoves(int ply) {
     const auto at = static_cast<std::size_t>(ply);
-    const Step& last = lastMove_[at];
+    const Step& last = plies_[at].last;
     const char letter = grid_.at(last.cell);
-    for (const NewMoves& known : newMoves_[at - 1])
+    for (const NewMoves& known : plies_[at - 1].newMoves)
         if (known.cell == last.cell && known.letter == letter) return known;
-    std::vector<game::Move>& found = newMovesFound_[at - 1];
+    std::vector<game::Move>& found = plies_[at - 1].newMovesFound;
     const std::size_t begin = found.size();
     // Found with the parent's played words: a word this ply's position adds is the one the
     // move made, which the caller leaves out; one it drops can no longer be read anyway.
     // The walk meets them in no order: put them cell after cell, each game move once.
     std::vector<game::Move>& through = throughScratch_;
     through.clear();
-    forEachMoveThrough(grid_, last.cell, index_, backward_, playedAt_[at - 1],
+    forEachMoveThrough(grid_, last.cell, index_, backward_, plies_[at - 1].played,
                        [&through](const game::Move& move) { through.push_back(move); });
     std::stable_sort(through.begin(), through.end(),
                      [](const game::Move& a, const game::Move& b) { return a.cell < b.cell; });
@@ -326,13 +314,13 @@ Lookahead::NewMoves Lookahead::newMoves(int ply) {
             seen = game::sameGameMove(found[i - 1], move);
         if (!seen) found.push_back(move);
     }
-    newMoves_[at - 1].push_back({last.cell, letter, begin, found.size()});
-    return newMoves_[at - 1].back();
+    plies_[at - 1].newMoves.push_back({last.cell, letter, begin, found.size()});
+    return plies_[at - 1].newMoves.back();
 }
 
 void Lookahead::order(int ply, const Table::Entry* entry) {
-    const std::vector<game::Move>& listed = listed_[static_cast<std::size_t>(ply)];
-    std::vector<game::Move>& moves = moves_[static_cast<std::size_t>(ply)];
+    const std::vector<game::Move>& listed = plies_[static_cast<std::size_t>(ply)].listed;
+    std::vector<game::Move>& moves = plies_[static_cast<std::size_t>(ply)].tried;
     if (!ordering_) {
         moves = listed;
         return;
@@ -358,7 +346,7 @@ void Lookahead::store(int depth, int alphaBefore, int beta, const Result& result
     table_.store(key_, depth, result.value, bound, result.complete, best);
 }
 
-Lookahead::Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
+Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
     // A full grid ends the game; a position without moves ends it too, after two passes
     // that score nothing: the moves depend on the grid and the played words alone, so the
     // opponent has none either.
@@ -389,13 +377,13 @@ Lookahead::Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
     }
 
     generate(ply);
-    if (listed_[static_cast<std::size_t>(ply)].empty()) {
+    if (plies_[static_cast<std::size_t>(ply)].listed.empty()) {
         const Result none{0, true};
         store(depth, alpha, beta, none, nullptr);
         return none;
     }
     order(ply, found);
-    const std::vector<game::Move>& moves = moves_[static_cast<std::size_t>(ply)];
+    const std::vector<game::Move>& moves = plies_[static_cast<std::size_t>(ply)].tried;
 
     const int alphaBefore = alpha;
     Result result{-kInfinity, true};
@@ -403,7 +391,7 @@ Lookahead::Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
     // With two empty cells at most, the reply (or the lack of one) ends the game.
     const bool replyEnds = grid_.emptyCount() <= 2;
     bool first = true;
-    left_[static_cast<std::size_t>(ply)].clear();
+    plies_[static_cast<std::size_t>(ply)].left.clear();
     for (const game::Move& move : moves) {
         // Two plies from the horizon a move is worth at most its length less the longest
         // reply it leaves standing in another cell: one that cannot beat the best so far
@@ -464,22 +452,22 @@ int Lookahead::standingReply(const std::vector<game::Move>& moves, const game::M
 }
 
 bool Lookahead::leftBefore(int ply, int length) {
-    std::vector<std::pair<std::uint64_t, int>>& left = left_[static_cast<std::size_t>(ply)];
+    std::vector<std::pair<std::uint64_t, int>>& left = plies_[static_cast<std::size_t>(ply)].left;
     for (const auto& [key, longest] : left)
         if (key == key_ && longest >= length) return true;
     left.emplace_back(key_, length);
     return false;
 }
 
-Lookahead::Result Lookahead::longestMove(int alpha, int beta, int ply) {
+Result Lookahead::longestMove(int alpha, int beta, int ply) {
     // Only below the root, so a parent's moves are there.
     const auto at = static_cast<std::size_t>(ply);
     const bool lastEmpty = grid_.emptyCount() == 1;
     // The parent's moves in other cells stand, but for its word; the longest of the new
     // letter's moves is shared by every word the parent could make with it.
-    const Step& last = lastMove_[at];
+    const Step& last = plies_[at].last;
     int kept = 0;
-    for (const game::Move& move : listed_[at - 1])
+    for (const game::Move& move : plies_[at - 1].listed)
         if (move.cell != last.cell && move.word != last.word) kept = std::max(kept, move.length());
     if (kept > 0 && kept >= beta) return {kept, lastEmpty};
     if (const NewLongest* added = knownNewLongest(ply); added != nullptr || beta - alpha > 1) {
@@ -494,7 +482,7 @@ Lookahead::Result Lookahead::longestMove(int alpha, int beta, int ply) {
     // to tell a move from none.
     const int bar = std::max({alpha, 1, kept});
     Longest longest{after_, bar, std::max(beta, bar + 1)};
-    forEachMoveThrough(grid_, last.cell, index_, backward_, playedAt_[at], longest);
+    forEachMoveThrough(grid_, last.cell, index_, backward_, plies_[at].played, longest);
     if (longest.found) return {longest.longest, lastEmpty};
     if (kept > 0 && kept > alpha) return {kept, lastEmpty};
     // No move beats alpha: an upper bound, which holds at any depth when this move fills
@@ -503,35 +491,35 @@ Lookahead::Result Lookahead::longestMove(int alpha, int beta, int ply) {
     return noneAbove(alpha, ply, lastEmpty);
 }
 
-Lookahead::Result Lookahead::noneAbove(int alpha, int ply, bool lastEmpty) {
+Result Lookahead::noneAbove(int alpha, int ply, bool lastEmpty) {
     // Whether the game ends here decides if the line is complete, so look for any move.
     if (alpha >= 2) {
         Longest any{after_, 1, 2};
-        game::forEachMove(grid_, index_, playedAt_[static_cast<std::size_t>(ply)], any);
+        game::forEachMove(grid_, index_, plies_[static_cast<std::size_t>(ply)].played, any);
         if (any.found) return {alpha, lastEmpty};
     }
     return {0, true};  // no move at all: the game ends here
 }
 
-const Lookahead::NewLongest* Lookahead::knownNewLongest(int ply) const {
+const NewLongest* Lookahead::knownNewLongest(int ply) const {
     const auto at = static_cast<std::size_t>(ply);
-    const Step& last = lastMove_[at];
+    const Step& last = plies_[at].last;
     const char letter = grid_.at(last.cell);
-    for (const NewLongest& entry : newLongest_[at - 1])
+    for (const NewLongest& entry : plies_[at - 1].newLongest)
         if (entry.cell == last.cell && entry.letter == letter) return &entry;
     return nullptr;
 }
 
-const Lookahead::NewLongest& Lookahead::newLongest(int ply) {
+const NewLongest& Lookahead::newLongest(int ply) {
     const auto at = static_cast<std::size_t>(ply);
-    const Step& last = lastMove_[at];
+    const Step& last = plies_[at].last;
     const char letter = grid_.at(last.cell);
-    std::vector<NewLongest>& known = newLongest_[at - 1];
+    std::vector<NewLongest>& known = plies_[at - 1].newLongest;
     // Below the second longest word of the parent's moves in other cells, a new move never
     // decides: whatever word was played, a move at least that long stands.
     int first = 0, second = 0;
     std::uint32_t firstWord = game::kNoWord;
-    for (const game::Move& move : listed_[at - 1]) {
+    for (const game::Move& move : plies_[at - 1].listed) {
         if (move.cell == last.cell) continue;
         if (move.length() > first) {
             if (move.word != firstWord) second = first;
@@ -542,7 +530,7 @@ const Lookahead::NewLongest& Lookahead::newLongest(int ply) {
         }
     }
     TwoLongest two{after_, {second, second}, {game::kNoWord, game::kNoWord}};
-    forEachMoveThrough(grid_, last.cell, index_, backward_, playedAt_[at - 1], two);
+    forEachMoveThrough(grid_, last.cell, index_, backward_, plies_[at - 1].played, two);
     NewLongest entry{last.cell, letter, {0, 0}, {two.word[0], two.word[1]}};
     for (int k = 0; k < 2; ++k) entry.length[k] = two.word[k] == game::kNoWord ? 0 : two.length[k];
     known.push_back(entry);
@@ -611,7 +599,7 @@ BestMove Lookahead::best(const game::Position& position, const Limits& limits) {
         bool complete = true;
         int alpha = -kInfinity;
         std::size_t bestAt = 0;
-        left_[0].clear();
+        plies_[0].left.clear();
         for (std::size_t k = 0; k < order.size(); ++k) {
             const game::Move& move = roots.unique[order[k]];
             const Played before = play(move, 0);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ply.h"
 #include "analysis/table.h"
 #include "game/move.h"
 #include "game/move_generator.h"
@@ -105,20 +106,9 @@ public:
     };
 
 private:
-    struct Result {
-        int value = 0;
-        bool complete = false;  // no line was cut by the depth: the value holds at any depth
-    };
     struct Played {
         std::uint64_t keyBefore = 0;
         bool afterPassBefore = false;
-    };
-    // A played word that could still be read again, and so still tells positions apart.
-    struct LiveWord {
-        std::uint32_t number = 0;
-        std::uint64_t key = 0;
-        std::string text;
-        std::uint32_t path = 0;  // the cells of a path it could be read along
     };
 
     void start(const game::Position& position, const Limits& limits);
@@ -155,41 +145,12 @@ private:
     // The key holds the grid and the played words that could still be read again: the
     // others can never be moves again, so positions that differ in them alone are one.
     game::Grid grid_;
-    std::vector<std::vector<LiveWord>> liveAt_;    // per ply
-    std::vector<game::PlayedWords> playedAt_;      // the same words, for the generator
     std::uint64_t key_ = 0;
     bool afterPass_ = false;
-    // The move that led to a ply: its cell and word.
-    struct Step {
-        std::uint8_t cell = 0;
-        std::uint32_t word = 0;
-    };
-    std::vector<std::vector<game::Move>> listed_;  // per ply: the moves, cell after cell
-    std::vector<std::vector<game::Move>> moves_;   // per ply: the same in the order tried
-    std::vector<Step> lastMove_;                   // per ply
-    // For the moves of a ply with one letter in one cell: the two longest moves that letter
-    // adds, with different words (length 0: none).
-    struct NewLongest {
-        std::uint8_t cell = 0;
-        char letter = 0;
-        std::array<int, 2> length{};
-        std::array<std::uint32_t, 2> word{};
-    };
-    std::vector<std::vector<NewLongest>> newLongest_;  // per ply
-    // For the moves of a ply with one letter in one cell: the moves through that cell the
-    // letter adds, whichever word it made, as a range of the ply's found moves.
-    struct NewMoves {
-        std::uint8_t cell = 0;
-        char letter = 0;
-        std::size_t begin = 0;
-        std::size_t end = 0;
-    };
-    std::vector<std::vector<NewMoves>> newMoves_;           // per ply
-    std::vector<std::vector<game::Move>> newMovesFound_;   // per ply, cell after cell
+    std::array<Ply, kPlies> plies_;
     NewMoves newMoves(int ply);
     const NewLongest& newLongest(int ply);
     const NewLongest* knownNewLongest(int ply) const;
-    std::vector<std::vector<std::pair<std::uint64_t, int>>> left_;  // per ply: positions left, longest word
 
     // Stopping.
     const std::atomic<bool>* stop_ = nullptr;
