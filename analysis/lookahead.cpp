@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <numeric>
 #include <type_traits>
 
 #include "analysis/live_words.h"
@@ -21,32 +20,6 @@ constexpr int kInfinity = 1 << 14;
 std::int64_t nowNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// The listed moves without repeats of one game move, for each listed move the number of
-// its first copy, and the order the first depth tries them in (longer words first when
-// ordering).
-struct RootMoves {
-    std::vector<game::Move> unique;
-    std::vector<std::size_t> of;
-    std::vector<std::size_t> order;
-};
-
-RootMoves rootMoves(const std::vector<game::Move>& listed, bool ordering) {
-    RootMoves roots;
-    for (const game::Move& move : listed) {
-        auto same = std::find_if(roots.unique.begin(), roots.unique.end(),
-                                 [&](const game::Move& m) { return game::sameGameMove(m, move); });
-        roots.of.push_back(static_cast<std::size_t>(same - roots.unique.begin()));
-        if (same == roots.unique.end()) roots.unique.push_back(move);
-    }
-    roots.order.resize(roots.unique.size());
-    std::iota(roots.order.begin(), roots.order.end(), std::size_t{0});
-    if (ordering)
-        std::stable_sort(roots.order.begin(), roots.order.end(), [&](std::size_t a, std::size_t b) {
-            return roots.unique[a].length() > roots.unique[b].length();
-        });
-    return roots;
 }
 
 // For each node of the index, how many letters a word may still add after it, so that walks
@@ -318,28 +291,6 @@ NewMoves Lookahead::newMoves(int ply) {
     return plies_[at - 1].newMoves.back();
 }
 
-void Lookahead::order(int ply, const Table::Entry* entry) {
-    const std::vector<game::Move>& listed = plies_[static_cast<std::size_t>(ply)].listed;
-    std::vector<game::Move>& moves = plies_[static_cast<std::size_t>(ply)].tried;
-    if (!ordering_) {
-        moves = listed;
-        return;
-    }
-    // Longer words first, equal lengths in list order: a count of the moves of each length
-    // gives each its place, with no comparisons and no buffer to allocate.
-    std::array<std::uint32_t, game::kCells + 1> start{};
-    const auto rank = [](const game::Move& move) { return static_cast<std::size_t>(game::kCells - move.length()); };
-    for (const game::Move& move : listed) ++start[rank(move) + 1];
-    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-    moves.resize(listed.size());
-    for (const game::Move& move : listed) moves[start[rank(move)]++] = move;
-    if (entry == nullptr) return;
-    auto best = std::find_if(moves.begin(), moves.end(), [&](const game::Move& m) {
-        return entry->isBest(m);
-    });
-    if (best != moves.end()) std::rotate(moves.begin(), best, best + 1);
-}
-
 void Lookahead::store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best) {
     if (stopped_) return;
     const Bound bound = result.value <= alphaBefore ? Bound::Upper : result.value >= beta ? Bound::Lower : Bound::Exact;
@@ -382,8 +333,12 @@ Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
         store(depth, alpha, beta, none, nullptr);
         return none;
     }
-    order(ply, found);
-    const std::vector<game::Move>& moves = plies_[static_cast<std::size_t>(ply)].tried;
+    Ply& here = plies_[static_cast<std::size_t>(ply)];
+    if (ordering_)
+        orderMoves(here.listed, found, here.tried);
+    else
+        here.tried = here.listed;
+    const std::vector<game::Move>& moves = here.tried;
 
     const int alphaBefore = alpha;
     Result result{-kInfinity, true};
@@ -437,18 +392,6 @@ Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
     }
     store(depth, alphaBefore, beta, result, best);
     return result;
-}
-
-int Lookahead::standingReply(const std::vector<game::Move>& moves, const game::Move& move) {
-    // The moves come longest first, but for the table's move put in front.
-    int longest = 0;
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const game::Move& other = moves[i];
-        if (other.cell == move.cell || other.word == move.word) continue;
-        longest = std::max(longest, other.length());
-        if (i > 0) break;
-    }
-    return longest;
 }
 
 bool Lookahead::leftBefore(int ply, int length) {

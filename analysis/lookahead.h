@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/move_order.h"
 #include "analysis/ply.h"
 #include "analysis/table.h"
 #include "game/move.h"
@@ -121,12 +122,7 @@ private:
     // Whether a move of ply `ply` just played leaves a position an earlier move of the same
     // ply left with a word at least as long; else remembers it.
     bool leftBefore(int ply, int length);
-    // The longest of a position's moves (longest first) that the move leaves standing: in
-    // another cell, with another word; 0 if none.
-    static int standingReply(const std::vector<game::Move>& moves, const game::Move& move);
     void generate(int ply);
-    // Puts a ply's moves in the order they are tried.
-    void order(int ply, const Table::Entry* entry);
     // Plays a move of ply `ply`, giving ply + 1 its played words.
     Played play(const game::Move& move, int ply);
     void undo(const game::Move& move, const Played& before);
