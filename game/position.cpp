@@ -8,6 +8,8 @@ namespace game {
 
 namespace {
 
+// The key's parts (Zobrist): a well-mixed number for each letter in each cell, each played
+// word, the second player to move and a pass just made.
 constexpr std::uint64_t mix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ULL;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -31,34 +33,52 @@ std::uint64_t word(std::string_view word) {
 
 }  // namespace zobrist
 
-Position::Position(const Grid& grid, std::vector<std::string> played) : grid_(grid), played_(std::move(played)) {}
+using zobrist::kAfterPass;
+using zobrist::kSecondToMove;
+
+Position::Position(const Grid& grid, std::vector<std::string> played) : grid_(grid), played_(std::move(played)) {
+    for (int i = 0; i < kCells; ++i)
+        if (!isEmpty(grid_.at(i))) key_ ^= zobrist::cell(i, grid_.at(i));
+    for (const std::string& word : played_) key_ ^= zobrist::word(word);
+}
 
 bool Position::isPlayed(std::string_view word) const {
     return std::find(played_.begin(), played_.end(), word) != played_.end();
 }
 
-std::uint64_t Position::key() const {
-    std::uint64_t key = 0;
-    for (int i = 0; i < kCells; ++i)
-        if (!isEmpty(grid_.at(i))) key ^= zobrist::cell(i, grid_.at(i));
-    for (const std::string& word : played_) key ^= zobrist::word(word);
-    if (toMove_ == 1) key ^= zobrist::kSecondToMove;
-    if (passes_ > 0) key ^= zobrist::kAfterPass;
-    return key;
-}
-
 void Position::play(const Move& move) {
+    taken_.push_back({key_, move.cell, passes_});
     played_.push_back(wordOf(grid_, move));
     grid_.set(move.cell, move.letter);
     scores_[static_cast<std::size_t>(toMove_)] += move.length();
     toMove_ = 1 - toMove_;
+    key_ ^= zobrist::cell(move.cell, move.letter) ^ zobrist::word(played_.back()) ^ kSecondToMove;
+    if (passes_ > 0) key_ ^= kAfterPass;
     passes_ = 0;
 }
 
 void Position::pass() {
+    taken_.push_back({key_, -1, passes_});
     toMove_ = 1 - toMove_;
+    key_ ^= kSecondToMove;
+    if (passes_ == 0) key_ ^= kAfterPass;
     ++passes_;
 }
+
+void Position::unplay() {
+    const Taken taken = taken_.back();
+    taken_.pop_back();
+    toMove_ = 1 - toMove_;
+    if (taken.cell >= 0) {
+        grid_.set(taken.cell, ' ');
+        scores_[static_cast<std::size_t>(toMove_)] -= static_cast<int>(played_.back().size());
+        played_.pop_back();
+    }
+    passes_ = taken.passesBefore;
+    key_ = taken.keyBefore;
+}
+
+void Position::forget(std::size_t word) { key_ ^= zobrist::word(played_[word]); }
 
 std::uint32_t wordNumber(const lexicon::WordIndex& index, std::string_view word) {
     lexicon::WordIndex::Node node = lexicon::WordIndex::kRoot;
