@@ -152,25 +152,8 @@ void Lookahead::clearTable() { table_.clear(); }
 
 void Lookahead::start(const game::Position& position, const Limits& limits) {
     table_.newSearch();
-    grid_ = position.grid();
-    afterPass_ = position.passes() > 0;
-    key_ = 0;
-    for (int i = 0; i < game::kCells; ++i)
-        if (!game::isEmpty(grid_.at(i))) key_ ^= game::zobrist::cell(i, grid_.at(i));
-    if (position.toMove() == 1) key_ ^= game::zobrist::kSecondToMove;
-    if (afterPass_) key_ ^= game::zobrist::kAfterPass;
-    plies_[0].live.clear();
-    plies_[0].played = game::PlayedWords{};
-    for (const std::string& word : position.played()) {
-        const std::uint32_t number = game::wordNumber(index_, word);
-        // A word the index lacks is never a move: it cannot matter.
-        if (number == game::kNoWord || plies_[0].played.contains(number)) continue;
-        const std::uint32_t path = readAgainPath(grid_, word);
-        if (path == 0) continue;
-        plies_[0].live.push_back({number, game::zobrist::word(word), word, path});
-        plies_[0].played.add(number);
-        key_ ^= plies_[0].live.back().key;
-    }
+    position_ = position;
+    plies_[0].live.findIn(position_, index_);
     // The root's moves, which the first ply's lists are made from.
     generate(0);
     stop_ = limits.stop;
@@ -188,44 +171,11 @@ bool Lookahead::stopped() {
     return stopped_;
 }
 
-Lookahead::Played Lookahead::play(const game::Move& move, int ply) {
-    const Played before{key_, afterPass_};
-    plies_[static_cast<std::size_t>(ply) + 1].last = {move.cell, move.word};
-    const std::vector<LiveWord>& live = plies_[static_cast<std::size_t>(ply)].live;
-    std::vector<LiveWord>& next = plies_[static_cast<std::size_t>(ply) + 1].live;
-    game::PlayedWords& played = plies_[static_cast<std::size_t>(ply) + 1].played;
-    next.clear();
-    played = game::PlayedWords{};
-    grid_.set(move.cell, move.letter);
-    // The new letter may leave a played word no path to be read along; one whose path keeps
-    // clear of it can still be read along that path.
-    for (const LiveWord& word : live) {
-        const std::uint32_t path = (word.path >> move.cell) & 1U ? readAgainPath(grid_, word.text) : word.path;
-        if (path != 0) {
-            next.push_back(word);
-            next.back().path = path;
-            played.add(word.number);
-        } else {
-            key_ ^= word.key;
-        }
-    }
-    std::string text = game::wordOf(grid_, move);
-    if (const std::uint32_t path = readAgainPath(grid_, text); path != 0) {
-        const std::uint64_t key = game::zobrist::word(text);
-        next.push_back({move.word, key, std::move(text), path});
-        played.add(move.word);
-        key_ ^= key;
-    }
-    key_ ^= game::zobrist::cell(move.cell, move.letter) ^ game::zobrist::kSecondToMove;
-    if (afterPass_) key_ ^= game::zobrist::kAfterPass;
-    afterPass_ = false;
-    return before;
-}
-
-void Lookahead::undo(const game::Move& move, const Played& before) {
-    grid_.set(move.cell, ' ');
-    key_ = before.keyBefore;
-    afterPass_ = before.afterPassBefore;
+void Lookahead::play(const game::Move& move, int ply) {
+    Ply& next = plies_[static_cast<std::size_t>(ply) + 1];
+    next.last = {move.cell, move.word};
+    position_.play(move);
+    next.live.follow(position_, move, plies_[static_cast<std::size_t>(ply)].live);
 }
 
 void Lookahead::generate(int ply) {
@@ -235,7 +185,7 @@ void Lookahead::generate(int ply) {
     plies_[at].newMovesFound.clear();
     std::vector<game::Move>& listed = plies_[at].listed;
     listed.clear();
-    const game::PlayedWords& played = plies_[at].played;
+    const game::PlayedWords& played = plies_[at].live.played();
     auto keep = [&listed](const game::Move& move) {
         // Copies of one game move come from the same cell, one after the other.
         for (auto it = listed.rbegin(); it != listed.rend() && it->cell == move.cell; ++it)
@@ -243,7 +193,7 @@ void Lookahead::generate(int ply) {
         listed.push_back(move);
     };
     if (ply == 0 || !ordering_) {
-        game::forEachMove(grid_, index_, played, keep);
+        game::forEachMove(position_.grid(), index_, played, keep);
     } else {
         // The parent's moves in other cells stand, but for its word; the new letter adds
         // only moves through its own cell, the same whichever word it made.
@@ -254,7 +204,7 @@ void Lookahead::generate(int ply) {
         auto from = parent.begin();
         std::size_t add = added.begin;
         for (int cell = 0; cell < game::kCells; ++cell) {
-            if (!game::isEmpty(grid_.at(cell))) continue;
+            if (!game::isEmpty(position_.grid().at(cell))) continue;
             while (from != parent.end() && from->cell < cell) ++from;
             for (; from != parent.end() && from->cell == cell; ++from)
                 if (from->word != last.word) listed.push_back(*from);
@@ -267,7 +217,7 @@ void Lookahead::generate(int ply) {
 NewMoves Lookahead::newMoves(int ply) {
     const auto at = static_cast<std::size_t>(ply);
     const Step& last = plies_[at].last;
-    const char letter = grid_.at(last.cell);
+    const char letter = position_.grid().at(last.cell);
     for (const NewMoves& known : plies_[at - 1].newMoves)
         if (known.cell == last.cell && known.letter == letter) return known;
     std::vector<game::Move>& found = plies_[at - 1].newMovesFound;
@@ -277,7 +227,7 @@ NewMoves Lookahead::newMoves(int ply) {
     // The walk meets them in no order: put them cell after cell, each game move once.
     std::vector<game::Move>& through = throughScratch_;
     through.clear();
-    forEachMoveThrough(grid_, last.cell, index_, backward_, plies_[at - 1].played,
+    forEachMoveThrough(position_.grid(), last.cell, index_, backward_, plies_[at - 1].live.played(),
                        [&through](const game::Move& move) { through.push_back(move); });
     std::stable_sort(through.begin(), through.end(),
                      [](const game::Move& a, const game::Move& b) { return a.cell < b.cell; });
@@ -294,19 +244,19 @@ NewMoves Lookahead::newMoves(int ply) {
 void Lookahead::store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best) {
     if (stopped_) return;
     const Bound bound = result.value <= alphaBefore ? Bound::Upper : result.value >= beta ? Bound::Lower : Bound::Exact;
-    table_.store(key_, depth, result.value, bound, result.complete, best);
+    table_.store(position_.key(), depth, result.value, bound, result.complete, best);
 }
 
 Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
     // A full grid ends the game; a position without moves ends it too, after two passes
     // that score nothing: the moves depend on the grid and the played words alone, so the
     // opponent has none either.
-    if (grid_.full()) return {0, true};
+    if (position_.grid().full()) return {0, true};
     if (depth == 0) return {0, false};
     if (stopped()) return {0, false};
     ++nodes_;
 
-    const Table::Entry* found = table_.probe(key_);
+    const Table::Entry* found = table_.probe(position_.key());
     if (found != nullptr) {
         // A value cut by the depth holds only at that depth; one that reached the end of
         // every line holds at any greater depth too.
@@ -344,7 +294,7 @@ Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
     Result result{-kInfinity, true};
     const game::Move* best = nullptr;
     // With two empty cells at most, the reply (or the lack of one) ends the game.
-    const bool replyEnds = grid_.emptyCount() <= 2;
+    const bool replyEnds = position_.grid().emptyCount() <= 2;
     bool first = true;
     plies_[static_cast<std::size_t>(ply)].left.clear();
     for (const game::Move& move : moves) {
@@ -362,12 +312,12 @@ Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
         }
         // The move's score shifts the window: value = length - reply. After the first move,
         // a narrow window only asks whether a move beats the best so far.
-        const Played before = play(move, ply);
+        play(move, ply);
         const int len = move.length();
         // Another word for the same letter in the same cell often leaves the very position
         // an earlier move left: then it is worth no more than that move if no longer.
         if (ordering_ && leftBefore(ply, len)) {
-            undo(move, before);
+            position_.unplay();
             continue;
         }
         Result reply;
@@ -379,7 +329,7 @@ Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
                 reply = negamax(depth - 1, len - beta, len - alpha, ply + 1);
         }
         first = false;
-        undo(move, before);
+        position_.unplay();
         if (stopped_) return {0, false};
         const int value = move.length() - reply.value;
         result.complete = result.complete && reply.complete;
@@ -397,15 +347,15 @@ Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
 bool Lookahead::leftBefore(int ply, int length) {
     std::vector<std::pair<std::uint64_t, int>>& left = plies_[static_cast<std::size_t>(ply)].left;
     for (const auto& [key, longest] : left)
-        if (key == key_ && longest >= length) return true;
-    left.emplace_back(key_, length);
+        if (key == position_.key() && longest >= length) return true;
+    left.emplace_back(position_.key(), length);
     return false;
 }
 
 Result Lookahead::longestMove(int alpha, int beta, int ply) {
     // Only below the root, so a parent's moves are there.
     const auto at = static_cast<std::size_t>(ply);
-    const bool lastEmpty = grid_.emptyCount() == 1;
+    const bool lastEmpty = position_.grid().emptyCount() == 1;
     // The parent's moves in other cells stand, but for its word; the longest of the new
     // letter's moves is shared by every word the parent could make with it.
     const Step& last = plies_[at].last;
@@ -425,7 +375,7 @@ Result Lookahead::longestMove(int alpha, int beta, int ply) {
     // to tell a move from none.
     const int bar = std::max({alpha, 1, kept});
     Longest longest{after_, bar, std::max(beta, bar + 1)};
-    forEachMoveThrough(grid_, last.cell, index_, backward_, plies_[at].played, longest);
+    forEachMoveThrough(position_.grid(), last.cell, index_, backward_, plies_[at].live.played(), longest);
     if (longest.found) return {longest.longest, lastEmpty};
     if (kept > 0 && kept > alpha) return {kept, lastEmpty};
     // No move beats alpha: an upper bound, which holds at any depth when this move fills
@@ -438,7 +388,7 @@ Result Lookahead::noneAbove(int alpha, int ply, bool lastEmpty) {
     // Whether the game ends here decides if the line is complete, so look for any move.
     if (alpha >= 2) {
         Longest any{after_, 1, 2};
-        game::forEachMove(grid_, index_, plies_[static_cast<std::size_t>(ply)].played, any);
+        game::forEachMove(position_.grid(), index_, plies_[static_cast<std::size_t>(ply)].live.played(), any);
         if (any.found) return {alpha, lastEmpty};
     }
     return {0, true};  // no move at all: the game ends here
@@ -447,7 +397,7 @@ Result Lookahead::noneAbove(int alpha, int ply, bool lastEmpty) {
 const NewLongest* Lookahead::knownNewLongest(int ply) const {
     const auto at = static_cast<std::size_t>(ply);
     const Step& last = plies_[at].last;
-    const char letter = grid_.at(last.cell);
+    const char letter = position_.grid().at(last.cell);
     for (const NewLongest& entry : plies_[at - 1].newLongest)
         if (entry.cell == last.cell && entry.letter == letter) return &entry;
     return nullptr;
@@ -456,7 +406,7 @@ const NewLongest* Lookahead::knownNewLongest(int ply) const {
 const NewLongest& Lookahead::newLongest(int ply) {
     const auto at = static_cast<std::size_t>(ply);
     const Step& last = plies_[at].last;
-    const char letter = grid_.at(last.cell);
+    const char letter = position_.grid().at(last.cell);
     std::vector<NewLongest>& known = plies_[at - 1].newLongest;
     // Below the second longest word of the parent's moves in other cells, a new move never
     // decides: whatever word was played, a move at least that long stands.
@@ -473,7 +423,7 @@ const NewLongest& Lookahead::newLongest(int ply) {
         }
     }
     TwoLongest two{after_, {second, second}, {game::kNoWord, game::kNoWord}};
-    forEachMoveThrough(grid_, last.cell, index_, backward_, plies_[at - 1].played, two);
+    forEachMoveThrough(position_.grid(), last.cell, index_, backward_, plies_[at - 1].live.played(), two);
     NewLongest entry{last.cell, letter, {0, 0}, {two.word[0], two.word[1]}};
     for (int k = 0; k < 2; ++k) entry.length[k] = two.word[k] == game::kNoWord ? 0 : two.length[k];
     known.push_back(entry);
@@ -500,12 +450,12 @@ Ranking Lookahead::rank(const game::Position& position, const Limits& limits) {
         std::vector<std::pair<std::uint64_t, Result>> replies;
         for (std::size_t i : order) {
             const game::Move& move = roots.unique[i];
-            const Played before = play(move, 0);
-            const std::uint64_t child = key_;
+            play(move, 0);
+            const std::uint64_t child = position_.key();
             auto known = std::find_if(replies.begin(), replies.end(), [&](const auto& r) { return r.first == child; });
             // Every root move gets its own full window: each needs its value, not a bound.
             const Result reply = known != replies.end() ? known->second : negamax(depth - 1, -kInfinity, kInfinity, 1);
-            undo(move, before);
+            position_.unplay();
             if (stopped_) break;
             if (known == replies.end()) replies.emplace_back(child, reply);
             values[i] = move.length() - reply.value;
@@ -545,9 +495,9 @@ BestMove Lookahead::best(const game::Position& position, const Limits& limits) {
         plies_[0].left.clear();
         for (std::size_t k = 0; k < order.size(); ++k) {
             const game::Move& move = roots.unique[order[k]];
-            const Played before = play(move, 0);
+            play(move, 0);
             if (ordering_ && leftBefore(0, move.length())) {
-                undo(move, before);
+                position_.unplay();
                 continue;
             }
             // A later move only has to be shown no better than the best so far: a narrow
@@ -560,7 +510,7 @@ BestMove Lookahead::best(const game::Position& position, const Limits& limits) {
                 reply = negamax(depth - 1, len - alpha - 1, len - alpha, 1);
                 if (!stopped_ && len - reply.value > alpha) reply = negamax(depth - 1, -kInfinity, len - alpha, 1);
             }
-            undo(move, before);
+            position_.unplay();
             if (stopped_) break;
             const int value = move.length() - reply.value;
             complete = complete && reply.complete;

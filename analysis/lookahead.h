@@ -107,11 +107,6 @@ public:
     };
 
 private:
-    struct Played {
-        std::uint64_t keyBefore = 0;
-        bool afterPassBefore = false;
-    };
-
     void start(const game::Position& position, const Limits& limits);
     bool stopped();
     Result negamax(int depth, int alpha, int beta, int ply);
@@ -123,9 +118,8 @@ private:
     // ply left with a word at least as long; else remembers it.
     bool leftBefore(int ply, int length);
     void generate(int ply);
-    // Plays a move of ply `ply`, giving ply + 1 its played words.
-    Played play(const game::Move& move, int ply);
-    void undo(const game::Move& move, const Played& before);
+    // Plays a move of ply `ply`, giving ply + 1 its live words.
+    void play(const game::Move& move, int ply);
     void store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best);
 
     const lexicon::WordIndex& index_;
@@ -137,12 +131,9 @@ private:
     std::uint64_t nodes_ = 0;
     std::uint64_t cutoffs_ = 0;
 
-    // The position being searched.
-    // The key holds the grid and the played words that could still be read again: the
-    // others can never be moves again, so positions that differ in them alone are one.
-    game::Grid grid_;
-    std::uint64_t key_ = 0;
-    bool afterPass_ = false;
+    // The position searched: moves are played on it and taken back. Its key leaves out the
+    // played words that can never be read again (live_words.h).
+    game::Position position_;
     std::array<Ply, kPlies> plies_;
     NewMoves newMoves(int ply);
     const NewLongest& newLongest(int ply);

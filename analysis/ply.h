@@ -10,11 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include <string>
-
+#include "analysis/live_words.h"
 #include "game/grid.h"
 #include "game/move.h"
-#include "game/move_generator.h"
 
 namespace analysis {
 
@@ -25,14 +23,6 @@ inline constexpr std::size_t kPlies = game::kCells + 3;
 struct Result {
     int value = 0;
     bool complete = false;  // no line was cut by the depth: the value holds at any depth
-};
-
-// A played word that could still be read again, and so still tells positions apart.
-struct LiveWord {
-    std::uint32_t number = 0;
-    std::uint64_t key = 0;
-    std::string text;
-    std::uint32_t path = 0;  // the cells of a path it could be read along
 };
 
 // The move that led to a ply: its cell and word.
@@ -62,8 +52,7 @@ struct NewMoves {
 struct Ply {
     std::vector<game::Move> listed;  // the moves, cell after cell
     std::vector<game::Move> tried;   // the same in the order they are tried
-    std::vector<LiveWord> live;      // the played words that could still be read again
-    game::PlayedWords played;        // the same words, for the generator
+    LiveWords live;                  // the played words that could still be read again
     Step last;                       // the move that led here
     // Shared by the moves of this ply that put the same letter in the same cell: what the
     // ply below finds through that letter.

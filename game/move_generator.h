@@ -32,6 +32,7 @@ public:
     }
     bool contains(std::uint32_t word) const { return std::find(words_.begin(), words_.end(), word) != words_.end(); }
     void remove(std::uint32_t word) { words_.erase(std::remove(words_.begin(), words_.end(), word), words_.end()); }
+    void clear() { words_.clear(); }
     std::size_t size() const { return words_.size(); }
 
 private:

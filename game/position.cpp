@@ -17,29 +17,25 @@ constexpr std::uint64_t mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-}  // namespace
-
-namespace zobrist {
-
-std::uint64_t cell(int cell, char letter) {
+std::uint64_t cellKey(int cell, char letter) {
     return mix((static_cast<std::uint64_t>(cell) << 8) | static_cast<unsigned char>(letter));
 }
 
-std::uint64_t word(std::string_view word) {
+std::uint64_t wordKey(std::string_view word) {
     std::uint64_t h = 0xCBF29CE484222325ULL;
     for (char c : word) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
     return mix(h ^ 0x5555);
 }
 
-}  // namespace zobrist
+constexpr std::uint64_t kSecondToMove = 0x9E3779B97F4A7C15ULL;
+constexpr std::uint64_t kAfterPass = 0xD1B54A32D192ED03ULL;
 
-using zobrist::kAfterPass;
-using zobrist::kSecondToMove;
+}  // namespace
 
 Position::Position(const Grid& grid, std::vector<std::string> played) : grid_(grid), played_(std::move(played)) {
     for (int i = 0; i < kCells; ++i)
-        if (!isEmpty(grid_.at(i))) key_ ^= zobrist::cell(i, grid_.at(i));
-    for (const std::string& word : played_) key_ ^= zobrist::word(word);
+        if (!isEmpty(grid_.at(i))) key_ ^= cellKey(i, grid_.at(i));
+    for (const std::string& word : played_) key_ ^= wordKey(word);
 }
 
 bool Position::isPlayed(std::string_view word) const {
@@ -52,7 +48,7 @@ void Position::play(const Move& move) {
     grid_.set(move.cell, move.letter);
     scores_[static_cast<std::size_t>(toMove_)] += move.length();
     toMove_ = 1 - toMove_;
-    key_ ^= zobrist::cell(move.cell, move.letter) ^ zobrist::word(played_.back()) ^ kSecondToMove;
+    key_ ^= cellKey(move.cell, move.letter) ^ wordKey(played_.back()) ^ kSecondToMove;
     if (passes_ > 0) key_ ^= kAfterPass;
     passes_ = 0;
 }
@@ -78,7 +74,7 @@ void Position::unplay() {
     key_ = taken.keyBefore;
 }
 
-void Position::forget(std::size_t word) { key_ ^= zobrist::word(played_[word]); }
+void Position::forget(std::size_t word) { key_ ^= wordKey(played_[word]); }
 
 std::uint32_t wordNumber(const lexicon::WordIndex& index, std::string_view word) {
     lexicon::WordIndex::Node node = lexicon::WordIndex::kRoot;

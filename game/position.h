@@ -87,13 +87,4 @@ PlayedWords playedIn(const Position& position, const lexicon::WordIndex& index);
 // The number of a word in the index, or kNoWord.
 std::uint32_t wordNumber(const lexicon::WordIndex& index, std::string_view word);
 
-// The parts of a position's key, for a search that keeps its key as it plays and takes
-// back moves: XOR them in and out.
-namespace zobrist {
-std::uint64_t cell(int cell, char letter);
-std::uint64_t word(std::string_view word);
-inline constexpr std::uint64_t kSecondToMove = 0x9E3779B97F4A7C15ULL;
-inline constexpr std::uint64_t kAfterPass = 0xD1B54A32D192ED03ULL;
-}  // namespace zobrist
-
 }  // namespace game
