@@ -1,14 +1,11 @@
 #include "analysis/lookahead.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
-#include <type_traits>
 
-#include "analysis/live_words.h"
-#include "game/move_text.h"
+#include "analysis/last_ply.h"
+#include "analysis/ply_moves.h"
 #include "game/rules.h"
-#include "lexicon/reversed_beginnings.h"
 
 namespace analysis {
 
@@ -20,98 +17,6 @@ constexpr int kInfinity = 1 << 14;
 std::int64_t nowNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// For each node of the index, how many letters a word may still add after it, so that walks
-// which cannot beat a bar are left out.
-Lookahead::WordsAfter wordsAfter(const lexicon::WordIndex& index) {
-    Lookahead::WordsAfter after{std::vector<std::uint8_t>(index.nodeCount(), 0)};
-    // Children come after their parent: from the last node back, each has its children done.
-    for (std::size_t node = index.nodeCount(); node-- > 0;) {
-        const auto first = static_cast<std::size_t>(index.firstChild(static_cast<lexicon::WordIndex::Node>(node)));
-        const int children = lexicon::countBits(index.letters(static_cast<lexicon::WordIndex::Node>(node)));
-        std::uint8_t most = 0;
-        for (std::size_t child = first; child < first + static_cast<std::size_t>(children); ++child)
-            most = std::max<std::uint8_t>(most, static_cast<std::uint8_t>(after.most[child] + 1));
-        after.most[node] = most;
-    }
-    return after;
-}
-
-// The two longest moves through a cell with different words, above a bar.
-struct TwoLongest {
-    const Lookahead::WordsAfter& after;
-    std::array<int, 2> length;
-    std::array<std::uint32_t, 2> word;
-
-    bool goesOn(int letters, lexicon::WordIndex::Node node) const { return letters + after.most[node] > length[1]; }
-    void operator()(const game::Move& move) {
-        const int len = move.length();
-        if (len <= length[1]) return;
-        if (move.word == word[0]) {
-            length[0] = std::max(length[0], len);
-        } else if (len > length[0]) {
-            length[1] = length[0];
-            word[1] = word[0];
-            length[0] = len;
-            word[0] = move.word;
-        } else {
-            length[1] = len;
-            word[1] = move.word;
-        }
-    }
-};
-
-// The longest move above a bar, for the last ply a search looks at: only its length counts
-// there, and a walk that cannot beat the longest word found so far is left out.
-struct Longest {
-    const Lookahead::WordsAfter& after;
-    int longest;  // the bar, then the longest word above it
-    int enough;   // a word this long settles the search
-    bool found = false;
-
-    // Asked by the generator, and by the walks from a letter.
-    bool goesOn(const game::Path& path, int, lexicon::WordIndex::Node node) const {
-        return goesOn(path.size() + 1, node);
-    }
-    bool goesOn(int letters, lexicon::WordIndex::Node node) const {
-        return longest < enough && letters + after.most[node] > longest;
-    }
-    void operator()(const game::Move& move) {
-        if (move.length() <= longest) return;
-        longest = move.length();
-        found = true;
-    }
-};
-
-// The generator in every empty cell, keeping the moves whose path passes the letter: the
-// walks from the letter for a list too large to index its beginnings backwards. A move whose
-// first path misses the letter is left out; the parent's moves have it.
-template <class Visitor>
-struct Passing {
-    Visitor& visit;
-    int through;
-
-    bool goesOn(const game::Path& path, int, lexicon::WordIndex::Node node) const {
-        if constexpr (requires { visit.goesOn(path.size() + 1, node); }) return visit.goesOn(path.size() + 1, node);
-        return true;
-    }
-    void operator()(const game::Move& move) {
-        if (move.path.contains(through)) visit(move);
-    }
-};
-
-template <class Visitor>
-void forEachMoveThrough(const game::Grid& grid, int through, const lexicon::WordIndex& index,
-                        const std::optional<lexicon::WordIndex>& backward, const game::PlayedWords& played,
-                        Visitor&& visit) {
-    if (backward) {
-        game::forEachMoveThroughLetter(grid, through, index, *backward, played, visit);
-        return;
-    }
-    Passing<std::remove_reference_t<Visitor>> passing{visit, through};
-    for (int cell = 0; cell < game::kCells; ++cell)
-        if (game::isEmpty(grid.at(cell))) game::forEachMoveAt(grid, cell, index, played, passing);
 }
 
 // The next depth of the deepening. The depth one short of the empty cells is left out: it
@@ -126,10 +31,7 @@ int nextDepth(int depth, int empty, int limit) {
 }  // namespace
 
 Lookahead::Lookahead(const lexicon::WordIndex& index, int tableBits, std::size_t largestBeginnings)
-    : index_(index),
-      after_(wordsAfter(index)),
-      backward_(lexicon::reversedBeginnings(index, largestBeginnings)),
-      table_(tableBits) {}
+    : words_(index, largestBeginnings), table_(tableBits) {}
 
 Statistics Lookahead::statistics() const {
     Statistics stats;
@@ -153,9 +55,9 @@ void Lookahead::clearTable() { table_.clear(); }
 void Lookahead::start(const game::Position& position, const Limits& limits) {
     table_.newSearch();
     position_ = position;
-    plies_[0].live.findIn(position_, index_);
+    plies_[0].live.findIn(position_, words_.index);
     // The root's moves, which the first ply's lists are made from.
-    generate(0);
+    listMoves(words_, position_.grid(), plies_[0]);
     stop_ = limits.stop;
     lastNode_ = limits.nodes > 0 ? nodes_ + limits.nodes : 0;
     timed_ = limits.seconds > 0;
@@ -178,69 +80,6 @@ void Lookahead::play(const game::Move& move, int ply) {
     next.live.follow(position_, move, plies_[static_cast<std::size_t>(ply)].live);
 }
 
-void Lookahead::generate(int ply) {
-    const auto at = static_cast<std::size_t>(ply);
-    plies_[at].newLongest.clear();
-    plies_[at].newMoves.clear();
-    plies_[at].newMovesFound.clear();
-    std::vector<game::Move>& listed = plies_[at].listed;
-    listed.clear();
-    const game::PlayedWords& played = plies_[at].live.played();
-    auto keep = [&listed](const game::Move& move) {
-        // Copies of one game move come from the same cell, one after the other.
-        for (auto it = listed.rbegin(); it != listed.rend() && it->cell == move.cell; ++it)
-            if (game::sameGameMove(*it, move)) return;
-        listed.push_back(move);
-    };
-    if (ply == 0 || !ordering_) {
-        game::forEachMove(position_.grid(), index_, played, keep);
-    } else {
-        // The parent's moves in other cells stand, but for its word; the new letter adds
-        // only moves through its own cell, the same whichever word it made.
-        const std::vector<game::Move>& parent = plies_[at - 1].listed;
-        const Step& last = plies_[at].last;
-        const NewMoves added = newMoves(ply);
-        const std::vector<game::Move>& found = plies_[at - 1].newMovesFound;
-        auto from = parent.begin();
-        std::size_t add = added.begin;
-        for (int cell = 0; cell < game::kCells; ++cell) {
-            if (!game::isEmpty(position_.grid().at(cell))) continue;
-            while (from != parent.end() && from->cell < cell) ++from;
-            for (; from != parent.end() && from->cell == cell; ++from)
-                if (from->word != last.word) listed.push_back(*from);
-            for (; add < added.end && found[add].cell == cell; ++add)
-                if (found[add].word != last.word) keep(found[add]);
-        }
-    }
-}
-
-NewMoves Lookahead::newMoves(int ply) {
-    const auto at = static_cast<std::size_t>(ply);
-    const Step& last = plies_[at].last;
-    const char letter = position_.grid().at(last.cell);
-    for (const NewMoves& known : plies_[at - 1].newMoves)
-        if (known.cell == last.cell && known.letter == letter) return known;
-    std::vector<game::Move>& found = plies_[at - 1].newMovesFound;
-    const std::size_t begin = found.size();
-    // Found with the parent's played words: a word this ply's position adds is the one the
-    // move made, which the caller leaves out; one it drops can no longer be read anyway.
-    // The walk meets them in no order: put them cell after cell, each game move once.
-    std::vector<game::Move>& through = throughScratch_;
-    through.clear();
-    forEachMoveThrough(position_.grid(), last.cell, index_, backward_, plies_[at - 1].live.played(),
-                       [&through](const game::Move& move) { through.push_back(move); });
-    std::stable_sort(through.begin(), through.end(),
-                     [](const game::Move& a, const game::Move& b) { return a.cell < b.cell; });
-    for (const game::Move& move : through) {
-        bool seen = false;
-        for (std::size_t i = found.size(); i > begin && found[i - 1].cell == move.cell && !seen; --i)
-            seen = game::sameGameMove(found[i - 1], move);
-        if (!seen) found.push_back(move);
-    }
-    plies_[at - 1].newMoves.push_back({last.cell, letter, begin, found.size()});
-    return plies_[at - 1].newMoves.back();
-}
-
 void Lookahead::store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best) {
     if (stopped_) return;
     const Bound bound = result.value <= alphaBefore ? Bound::Upper : result.value >= beta ? Bound::Lower : Bound::Exact;
@@ -251,7 +90,8 @@ Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
     // A full grid ends the game; a position without moves ends it too, after two passes
     // that score nothing: the moves depend on the grid and the played words alone, so the
     // opponent has none either.
-    if (position_.grid().full()) return {0, true};
+    const game::Grid& grid = position_.grid();
+    if (grid.full()) return {0, true};
     if (depth == 0) return {0, false};
     if (stopped()) return {0, false};
     ++nodes_;
@@ -270,20 +110,23 @@ Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
         }
     }
 
+    Ply& here = plies_[static_cast<std::size_t>(ply)];
     // Within one ply only the longest move counts.
     if (depth == 1 && ordering_) {
-        const Result last = longestMove(alpha, beta, ply);
+        const Result last = longestMove(words_, grid, plies_[static_cast<std::size_t>(ply) - 1], here, alpha, beta);
         store(depth, alpha, beta, last, nullptr);
         return last;
     }
 
-    generate(ply);
-    if (plies_[static_cast<std::size_t>(ply)].listed.empty()) {
+    if (ply == 0 || !ordering_)
+        listMoves(words_, grid, here);
+    else
+        listMovesFromParent(words_, grid, plies_[static_cast<std::size_t>(ply) - 1], here, walked_);
+    if (here.listed.empty()) {
         const Result none{0, true};
         store(depth, alpha, beta, none, nullptr);
         return none;
     }
-    Ply& here = plies_[static_cast<std::size_t>(ply)];
     if (ordering_)
         orderMoves(here.listed, found, here.tried);
     else
@@ -294,9 +137,9 @@ Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
     Result result{-kInfinity, true};
     const game::Move* best = nullptr;
     // With two empty cells at most, the reply (or the lack of one) ends the game.
-    const bool replyEnds = position_.grid().emptyCount() <= 2;
+    const bool replyEnds = grid.emptyCount() <= 2;
     bool first = true;
-    plies_[static_cast<std::size_t>(ply)].left.clear();
+    here.left.clear();
     for (const game::Move& move : moves) {
         // Two plies from the horizon a move is worth at most its length less the longest
         // reply it leaves standing in another cell: one that cannot beat the best so far
@@ -311,7 +154,8 @@ Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
             }
         }
         // The move's score shifts the window: value = length - reply. After the first move,
-        // a narrow window only asks whether a move beats the best so far.
+        // a null window only asks whether a move beats the best so far, and a move that does
+        // is searched again with the full window (null-window re-search).
         play(move, ply);
         const int len = move.length();
         // Another word for the same letter in the same cell often leaves the very position
@@ -346,93 +190,16 @@ Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
 
 bool Lookahead::leftBefore(int ply, int length) {
     std::vector<std::pair<std::uint64_t, int>>& left = plies_[static_cast<std::size_t>(ply)].left;
-    for (const auto& [key, longest] : left)
-        if (key == position_.key() && longest >= length) return true;
-    left.emplace_back(position_.key(), length);
+    const std::uint64_t key = position_.key();
+    for (const auto& [seen, longest] : left)
+        if (seen == key && longest >= length) return true;
+    left.emplace_back(key, length);
     return false;
-}
-
-Result Lookahead::longestMove(int alpha, int beta, int ply) {
-    // Only below the root, so a parent's moves are there.
-    const auto at = static_cast<std::size_t>(ply);
-    const bool lastEmpty = position_.grid().emptyCount() == 1;
-    // The parent's moves in other cells stand, but for its word; the longest of the new
-    // letter's moves is shared by every word the parent could make with it.
-    const Step& last = plies_[at].last;
-    int kept = 0;
-    for (const game::Move& move : plies_[at - 1].listed)
-        if (move.cell != last.cell && move.word != last.word) kept = std::max(kept, move.length());
-    if (kept > 0 && kept >= beta) return {kept, lastEmpty};
-    if (const NewLongest* added = knownNewLongest(ply); added != nullptr || beta - alpha > 1) {
-        if (added == nullptr) added = &newLongest(ply);
-        const int longest = std::max(kept, added->word[0] != last.word ? added->length[0] : added->length[1]);
-        if (longest == 0) return {0, true};  // no move at all: the game ends here
-        return {longest, lastEmpty};
-    }
-    // A narrow window only asks whether a new move beats the bar: a walk with that bar
-    // ends sooner than one that finds the longest moves. Every move scores at least 2, so
-    // below that any move found will do; a window closing below 2 still needs one found,
-    // to tell a move from none.
-    const int bar = std::max({alpha, 1, kept});
-    Longest longest{after_, bar, std::max(beta, bar + 1)};
-    forEachMoveThrough(position_.grid(), last.cell, index_, backward_, plies_[at].live.played(), longest);
-    if (longest.found) return {longest.longest, lastEmpty};
-    if (kept > 0 && kept > alpha) return {kept, lastEmpty};
-    // No move beats alpha: an upper bound, which holds at any depth when this move fills
-    // the last empty cell.
-    if (kept > 0) return {alpha, lastEmpty};
-    return noneAbove(alpha, ply, lastEmpty);
-}
-
-Result Lookahead::noneAbove(int alpha, int ply, bool lastEmpty) {
-    // Whether the game ends here decides if the line is complete, so look for any move.
-    if (alpha >= 2) {
-        Longest any{after_, 1, 2};
-        game::forEachMove(position_.grid(), index_, plies_[static_cast<std::size_t>(ply)].live.played(), any);
-        if (any.found) return {alpha, lastEmpty};
-    }
-    return {0, true};  // no move at all: the game ends here
-}
-
-const NewLongest* Lookahead::knownNewLongest(int ply) const {
-    const auto at = static_cast<std::size_t>(ply);
-    const Step& last = plies_[at].last;
-    const char letter = position_.grid().at(last.cell);
-    for (const NewLongest& entry : plies_[at - 1].newLongest)
-        if (entry.cell == last.cell && entry.letter == letter) return &entry;
-    return nullptr;
-}
-
-const NewLongest& Lookahead::newLongest(int ply) {
-    const auto at = static_cast<std::size_t>(ply);
-    const Step& last = plies_[at].last;
-    const char letter = position_.grid().at(last.cell);
-    std::vector<NewLongest>& known = plies_[at - 1].newLongest;
-    // Below the second longest word of the parent's moves in other cells, a new move never
-    // decides: whatever word was played, a move at least that long stands.
-    int first = 0, second = 0;
-    std::uint32_t firstWord = game::kNoWord;
-    for (const game::Move& move : plies_[at - 1].listed) {
-        if (move.cell == last.cell) continue;
-        if (move.length() > first) {
-            if (move.word != firstWord) second = first;
-            first = move.length();
-            firstWord = move.word;
-        } else if (move.length() > second && move.word != firstWord) {
-            second = move.length();
-        }
-    }
-    TwoLongest two{after_, {second, second}, {game::kNoWord, game::kNoWord}};
-    forEachMoveThrough(position_.grid(), last.cell, index_, backward_, plies_[at - 1].live.played(), two);
-    NewLongest entry{last.cell, letter, {0, 0}, {two.word[0], two.word[1]}};
-    for (int k = 0; k < 2; ++k) entry.length[k] = two.word[k] == game::kNoWord ? 0 : two.length[k];
-    known.push_back(entry);
-    return known.back();
 }
 
 Ranking Lookahead::rank(const game::Position& position, const Limits& limits) {
     start(position, limits);
-    const std::vector<game::Move> listed = game::legalMoves(position, index_);
+    const std::vector<game::Move> listed = game::legalMoves(position, words_.index);
     Ranking ranking;
     if (listed.empty()) {
         ranking.exact = true;
@@ -478,7 +245,7 @@ Ranking Lookahead::rank(const game::Position& position, const Limits& limits) {
 
 BestMove Lookahead::best(const game::Position& position, const Limits& limits) {
     start(position, limits);
-    const std::vector<game::Move> listed = game::legalMoves(position, index_);
+    const std::vector<game::Move> listed = game::legalMoves(position, words_.index);
     BestMove chosen;
     if (listed.empty()) {
         chosen.exact = true;

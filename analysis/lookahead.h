@@ -10,20 +10,24 @@
 // position. The search plays on a copy of the position: the caller's game is never
 // changed. It starts no thread: the caller runs it where it likes and stops it through a
 // flag; progress is reported after each completed depth.
+//
+// The parts: the table (table.h), the move order (move_order.h), each ply's moves from its
+// parent's (ply_moves.h) and the last ply's shortcut (last_ply.h), the played words that
+// still count (live_words.h); here the search itself.
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "analysis/move_order.h"
 #include "analysis/ply.h"
 #include "analysis/table.h"
+#include "analysis/word_walks.h"
 #include "game/move.h"
-#include "game/move_generator.h"
 #include "game/position.h"
 #include "lexicon/word_index.h"
 
@@ -48,7 +52,7 @@ struct Limits {
     const std::atomic<bool>* stop = nullptr;  // set from elsewhere to stop the search
     std::function<void(const Progress&)> progress;
 };
-// Without depth or time bounds the search goes on until its values are exact.
+// Without depth, time or node bounds the search goes on until its values are exact.
 
 struct MoveValue {
     game::Move move;
@@ -86,7 +90,7 @@ public:
     // letter adds are found from the words' beginnings read backwards, unless their text
     // would pass largestBeginnings bytes; the generator in every empty cell finds them then.
     explicit Lookahead(const lexicon::WordIndex& index, int tableBits = 20,
-                      std::size_t largestBeginnings = lexicon::WordIndex::kLargestText);
+                       std::size_t largestBeginnings = lexicon::WordIndex::kLargestText);
 
     Ranking rank(const game::Position& position, const Limits& limits);
     BestMove best(const game::Position& position, const Limits& limits);
@@ -101,31 +105,18 @@ public:
     void resetStatistics();
     void clearTable();
 
-    // Per node of the index: the most letters a word adds after it.
-    struct WordsAfter {
-        std::vector<std::uint8_t> most;
-    };
-
 private:
     void start(const game::Position& position, const Limits& limits);
     bool stopped();
     Result negamax(int depth, int alpha, int beta, int ply);
-    Result longestMove(int alpha, int beta, int ply);
-    // The last ply's answer when no move beats alpha: none at all ends the game, and so
-    // does a move into the last empty cell.
-    Result noneAbove(int alpha, int ply, bool lastEmpty);
     // Whether a move of ply `ply` just played leaves a position an earlier move of the same
     // ply left with a word at least as long; else remembers it.
     bool leftBefore(int ply, int length);
-    void generate(int ply);
     // Plays a move of ply `ply`, giving ply + 1 its live words.
     void play(const game::Move& move, int ply);
     void store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best);
 
-    const lexicon::WordIndex& index_;
-    WordsAfter after_;
-    std::optional<lexicon::WordIndex> backward_;  // the words' beginnings reversed, for walks from a letter
-    std::vector<game::Move> throughScratch_;
+    const Words words_;
     Table table_;
     bool ordering_ = true;
     std::uint64_t nodes_ = 0;
@@ -135,9 +126,7 @@ private:
     // played words that can never be read again (live_words.h).
     game::Position position_;
     std::array<Ply, kPlies> plies_;
-    NewMoves newMoves(int ply);
-    const NewLongest& newLongest(int ply);
-    const NewLongest* knownNewLongest(int ply) const;
+    std::vector<game::Move> walked_;  // room for the walks from a new letter
 
     // Stopping.
     const std::atomic<bool>* stop_ = nullptr;
