@@ -197,78 +197,80 @@ bool Lookahead::leftBefore(int ply, int length) {
     return false;
 }
 
-Ranking Lookahead::rank(const game::Position& position, const Limits& limits) {
+// Iterative deepening, one loop for the ranking and the best move: each depth searches the
+// root's moves in the order the depth before left them (history of the previous
+// iteration), until the values are exact, the depth bound is reached or the search is
+// stopped. searchDepth(depth, order) searches one depth, reports it and reorders. Returns
+// false when the position has no move.
+template <class SearchDepth>
+bool Lookahead::deepen(const game::Position& position, const Limits& limits, SearchDepth&& searchDepth) {
     start(position, limits);
-    const std::vector<game::Move> listed = game::legalMoves(position, words_.index);
-    Ranking ranking;
-    if (listed.empty()) {
-        ranking.exact = true;
-        return ranking;
-    }
-    const RootMoves roots = rootMoves(listed, ordering_);
-    std::vector<std::size_t> order = roots.order;
-
-    std::vector<int> values(roots.unique.size());
+    listed_ = game::legalMoves(position, words_.index);
+    if (listed_.empty()) return false;
+    roots_ = rootMoves(listed_, ordering_);
+    std::vector<std::size_t> order = roots_.order;
     for (int depth = 1;; depth = nextDepth(depth, position.grid().emptyCount(), limits.depth)) {
         // Depth 1 needs no look-ahead and is never stopped.
         if (depth > 1 && stopped()) break;
+        const Depth done = searchDepth(depth, order);
+        if (done != Depth::Cut || (limits.depth > 0 && depth >= limits.depth)) break;
+    }
+    return true;
+}
+
+Ranking Lookahead::rank(const game::Position& position, const Limits& limits) {
+    Ranking ranking;
+    std::vector<int> values;
+    // The value of each position the moves leave, for moves that leave the same.
+    std::vector<std::pair<std::uint64_t, Result>> replies;
+    const bool any = deepen(position, limits, [&](int depth, std::vector<std::size_t>& order) {
+        values.resize(roots_.unique.size());
+        replies.clear();
         bool complete = true;
-        // The exact value of each position the moves leave, for moves that leave the same.
-        std::vector<std::pair<std::uint64_t, Result>> replies;
         for (std::size_t i : order) {
-            const game::Move& move = roots.unique[i];
+            const game::Move& move = roots_.unique[i];
             play(move, 0);
             const std::uint64_t child = position_.key();
             auto known = std::find_if(replies.begin(), replies.end(), [&](const auto& r) { return r.first == child; });
             // Every root move gets its own full window: each needs its value, not a bound.
             const Result reply = known != replies.end() ? known->second : negamax(depth - 1, -kInfinity, kInfinity, 1);
             position_.unplay();
-            if (stopped_) break;
+            if (stopped_) return Depth::Stopped;
             if (known == replies.end()) replies.emplace_back(child, reply);
             values[i] = move.length() - reply.value;
             complete = complete && reply.complete;
         }
-        if (stopped_) break;
         ranking.depth = depth;
         ranking.exact = complete;
         ranking.moves.clear();
-        for (std::size_t i = 0; i < listed.size(); ++i) ranking.moves.push_back({listed[i], values[roots.of[i]]});
+        for (std::size_t i = 0; i < listed_.size(); ++i) ranking.moves.push_back({listed_[i], values[roots_.of[i]]});
         std::stable_sort(ranking.moves.begin(), ranking.moves.end(),
                          [](const MoveValue& a, const MoveValue& b) { return a.value > b.value; });
         if (limits.progress) limits.progress(Progress{depth, complete, &ranking});
-        if (complete || (limits.depth > 0 && depth >= limits.depth)) break;
         if (ordering_)
             std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
-    }
+        return complete ? Depth::Exact : Depth::Cut;
+    });
+    if (!any) ranking.exact = true;
     return ranking;
 }
 
 BestMove Lookahead::best(const game::Position& position, const Limits& limits) {
-    start(position, limits);
-    const std::vector<game::Move> listed = game::legalMoves(position, words_.index);
     BestMove chosen;
-    if (listed.empty()) {
-        chosen.exact = true;
-        return chosen;
-    }
-    const RootMoves roots = rootMoves(listed, ordering_);
-    std::vector<std::size_t> order = roots.order;
-
-    for (int depth = 1;; depth = nextDepth(depth, position.grid().emptyCount(), limits.depth)) {
-        if (depth > 1 && stopped()) break;
+    const bool any = deepen(position, limits, [&](int depth, std::vector<std::size_t>& order) {
         bool complete = true;
         int alpha = -kInfinity;
         std::size_t bestAt = 0;
         plies_[0].left.clear();
         for (std::size_t k = 0; k < order.size(); ++k) {
-            const game::Move& move = roots.unique[order[k]];
+            const game::Move& move = roots_.unique[order[k]];
             play(move, 0);
             if (ordering_ && leftBefore(0, move.length())) {
                 position_.unplay();
                 continue;
             }
-            // A later move only has to be shown no better than the best so far: a narrow
-            // window asks that, and only a move that is better is searched again for its value.
+            // A later move only has to be shown no better than the best so far: a null window
+            // asks that, and only a move that is better is searched again for its value.
             const int len = move.length();
             Result reply;
             if (alpha == -kInfinity || !ordering_) {
@@ -278,7 +280,7 @@ BestMove Lookahead::best(const game::Position& position, const Limits& limits) {
                 if (!stopped_ && len - reply.value > alpha) reply = negamax(depth - 1, -kInfinity, len - alpha, 1);
             }
             position_.unplay();
-            if (stopped_) break;
+            if (stopped_) return Depth::Stopped;
             const int value = move.length() - reply.value;
             complete = complete && reply.complete;
             if (value > alpha) {
@@ -286,16 +288,18 @@ BestMove Lookahead::best(const game::Position& position, const Limits& limits) {
                 bestAt = k;
             }
         }
-        if (stopped_) break;
-        chosen.move = roots.unique[order[bestAt]];
+        chosen.move = roots_.unique[order[bestAt]];
         chosen.value = alpha;
         chosen.depth = depth;
         chosen.exact = complete;
         if (limits.progress) limits.progress(Progress{depth, complete, nullptr, &chosen});
-        if (complete || (limits.depth > 0 && depth >= limits.depth)) break;
-        if (ordering_) std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(bestAt),
-                                   order.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1);
-    }
+        // The best move so far goes first; the others keep their order.
+        if (ordering_)
+            std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(bestAt),
+                        order.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1);
+        return complete ? Depth::Exact : Depth::Cut;
+    });
+    if (!any) chosen.exact = true;
     return chosen;
 }
 

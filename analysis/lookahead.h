@@ -106,8 +106,13 @@ public:
     void clearTable();
 
 private:
+    // How a depth of the deepening ended.
+    enum class Depth { Stopped, Cut, Exact };
+
     void start(const game::Position& position, const Limits& limits);
     bool stopped();
+    template <class SearchDepth>
+    bool deepen(const game::Position& position, const Limits& limits, SearchDepth&& searchDepth);
     Result negamax(int depth, int alpha, int beta, int ply);
     // Whether a move of ply `ply` just played leaves a position an earlier move of the same
     // ply left with a word at least as long; else remembers it.
@@ -127,6 +132,9 @@ private:
     game::Position position_;
     std::array<Ply, kPlies> plies_;
     std::vector<game::Move> walked_;  // room for the walks from a new letter
+    // The legal moves of the root, in list order, and the same once each.
+    std::vector<game::Move> listed_;
+    RootMoves roots_;
 
     // Stopping.
     const std::atomic<bool>* stop_ = nullptr;
