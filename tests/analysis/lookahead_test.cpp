@@ -10,11 +10,11 @@
 #include "analysis/lookahead.h"
 #include "game/position.h"
 #include "game/rules.h"
-#include "tests/game/game_fixtures.h"
+#include "tests/analysis/analysis_fixtures.h"
 
 namespace {
 
-using namespace game_test;
+using namespace analysis_test;
 
 constexpr int kToTheEnd = 100;
 
@@ -73,17 +73,6 @@ std::vector<int> plainValues(const game::Position& position, const lexicon::Word
     for (const game::Move& move : game::legalMoves(position, index))
         values.push_back(plainMoveValue(position, index, move, depth));
     return values;
-}
-
-const std::vector<std::string> kSmallWords = winWords({"КО", "ОК", "КОТ", "ТОК", "КТО", "КОК", "ОКО",
-                                                       "ТОТ", "КОТО", "ТОКО", "ОКОТ", "КОКОТ", "ТОКТОК"});
-
-// A random grid of К, О and Т with the given number of empty cells, and a few of its
-// cells blocked so that the moves stay few enough for the plain minimax.
-game::Position randomPosition(std::uint32_t seed, int empty) {
-    std::vector<std::string> played;
-    if (seed % 2 == 0) played.push_back(win("КОТ"));
-    return game::Position(randomGrid(seed, empty, 9), played);
 }
 
 // The trap: ТОК scores 3 and leaves ТОКИ, 4, to the opponent; ОН scores 2 and ends it.
