@@ -190,7 +190,7 @@ void plainAll(benchmark::State& bench, const WordFolder& words, int empty, Start
 
 // What the look-ahead costs before it searches: the table, and the words' reversed beginnings
 // that the walks from a letter read.
-void searcherSetUp(benchmark::State& bench, const WordFolder& words) {
+void lookaheadSetUp(benchmark::State& bench, const WordFolder& words) {
     const lexicon::WordIndex& index = indexOf(words);
     for (auto _ : bench) {
         analysis::Lookahead lookahead(index);
@@ -202,7 +202,7 @@ void registerAnalysis() {
     for (const WordFolder& words : benchWordFolders()) {
         const std::string tail = "/" + words.name;
         benchmark::RegisterBenchmark(("analysis/lookahead-set-up" + tail).c_str(),
-                                     [&words](benchmark::State& b) { searcherSetUp(b, words); })
+                                     [&words](benchmark::State& b) { lookaheadSetUp(b, words); })
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("analysis/depth2-every-move/crowded" + tail).c_str(),
                                      [&words](benchmark::State& b) { rankAll(b, words, 8, 2); })
