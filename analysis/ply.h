@@ -2,7 +2,7 @@
 // What the look-ahead keeps for each ply of the line it is searching: the ply's moves, the
 // played words that still count, and what its moves found out for the ply below. One
 // array of them, a ply each, so that the lists keep their memory from one position to the
-// next and the search allocates nothing once warm.
+// next.
 
 #include <array>
 #include <cstddef>
