@@ -39,7 +39,7 @@ Statistics Lookahead::statistics() const {
     stats.probes = table_.probes();
     stats.hits = table_.hits();
     stats.cutoffs = cutoffs_;
-    stats.tableSlots = table_.slots();
+    stats.tableSlots = table_.capacity();
     stats.tableUsed = table_.used();
     return stats;
 }

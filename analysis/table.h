@@ -46,7 +46,7 @@ public:
     // 2^bits entries; 0 for none, when nothing is kept and nothing found.
     explicit Table(int bits);
 
-    std::size_t slots() const { return entries_.size(); }
+    std::size_t capacity() const { return entries_.size(); }
     std::size_t used() const { return used_; }  // entries holding a position
     std::uint64_t probes() const { return probes_; }
     std::uint64_t hits() const { return hits_; }  // probes that found their position

@@ -86,7 +86,7 @@ TEST(Table, WithoutEntriesNothingIsKept) {
     Table table(0);
     table.store(1, 3, 5, Bound::Exact, false, nullptr);
     EXPECT_EQ(table.probe(1), nullptr);
-    EXPECT_EQ(table.slots(), 0U);
+    EXPECT_EQ(table.capacity(), 0U);
     EXPECT_EQ(table.probes(), 0U);
 }
 
