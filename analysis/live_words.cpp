@@ -1,8 +1,7 @@
 #include "analysis/live_words.h"
 
 #include <cstdint>
-
-#include "game/move_generator.h"
+#include <string>
 
 namespace analysis {
 
@@ -27,7 +26,7 @@ private:
             path_ = used;
             return emptySeen;
         }
-        const auto& n = game::detail::neighboursOf(cell);
+        const auto& n = game::neighboursOf(cell);
         for (int k = 0; k < n.count; ++k) {
             const int next = n.cells[static_cast<std::size_t>(k)];
             if (!((used >> next) & 1U) && step(next, at + 1, used, emptySeen)) return true;
@@ -48,6 +47,46 @@ std::uint32_t readAgainPath(const game::Grid& grid, std::string_view word) {
     for (int cell = 0; cell < game::kCells; ++cell)
         if (reader.readsFrom(cell)) return reader.path();
     return 0;
+}
+
+void LiveWords::add(const LiveWord& word) {
+    words_.push_back(word);
+    played_.add(word.number);
+}
+
+void LiveWords::findIn(game::Position& position, const lexicon::WordIndex& index) {
+    words_.clear();
+    played_.clear();
+    const std::vector<std::string>& played = position.played();
+    for (std::size_t at = 0; at < played.size(); ++at) {
+        const std::uint32_t number = game::wordNumber(index, played[at]);
+        const std::uint32_t path =
+            number == game::kNoWord || played_.contains(number) ? 0 : readAgainPath(position.grid(), played[at]);
+        if (path != 0)
+            add({number, static_cast<std::uint32_t>(at), path});
+        else
+            position.forget(at);
+    }
+}
+
+void LiveWords::follow(game::Position& position, const game::Move& move, const LiveWords& before) {
+    words_.clear();
+    played_.clear();
+    const game::Grid& grid = position.grid();
+    const std::vector<std::string>& played = position.played();
+    // One whose path keeps clear of the new letter can still be read along that path.
+    for (const LiveWord& word : before.words_) {
+        const std::uint32_t path = (word.path >> move.cell) & 1U ? readAgainPath(grid, played[word.at]) : word.path;
+        if (path != 0)
+            add({word.number, word.at, path});
+        else
+            position.forget(word.at);
+    }
+    const std::size_t newest = played.size() - 1;
+    if (const std::uint32_t path = readAgainPath(grid, played[newest]); path != 0)
+        add({move.word, static_cast<std::uint32_t>(newest), path});
+    else
+        position.forget(newest);
 }
 
 }  // namespace analysis

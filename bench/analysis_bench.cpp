@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/search.h"
+#include "analysis/lookahead.h"
 #include "apps/gridsolve/settings.h"
 #include "bench/bench_support.h"
 #include "dictionary/word_files.h"
@@ -83,12 +83,12 @@ constexpr double kExactSeconds = 120;
 // Runs a search once an iteration, each run with an empty table: what one request in a
 // fresh window costs. Returns the last run's answer.
 template <class Search>
-auto freshRuns(benchmark::State& bench, analysis::Searcher& searcher, Search search) {
+auto freshRuns(benchmark::State& bench, analysis::Lookahead& lookahead, Search search) {
     decltype(search()) answer;
     for (auto _ : bench) {
         bench.PauseTiming();
-        searcher.clearTable();
-        searcher.resetStatistics();
+        lookahead.clearTable();
+        lookahead.resetStatistics();
         bench.ResumeTiming();
         answer = search();
     }
@@ -98,30 +98,30 @@ auto freshRuns(benchmark::State& bench, analysis::Searcher& searcher, Search sea
 void rankAll(benchmark::State& bench, const WordFolder& words, int empty, int depth, Start start = Start::Crowded) {
     const lexicon::WordIndex& index = indexOf(words);
     const game::Position position = benchPosition(index, empty, start);
-    analysis::Searcher searcher(index);
+    analysis::Lookahead lookahead(index);
     analysis::Limits limits;
     limits.depth = depth;
     if (depth == 0) limits.seconds = kExactSeconds;
-    const analysis::Ranking ranking = freshRuns(bench, searcher, [&] { return searcher.rank(position, limits); });
+    const analysis::Ranking ranking = freshRuns(bench, lookahead, [&] { return lookahead.rank(position, limits); });
     bench.counters["empty"] = position.grid().emptyCount();
     bench.counters["moves"] = static_cast<double>(ranking.moves.size());
     bench.counters["depth"] = ranking.depth;
     bench.counters["exact"] = ranking.exact;
-    countTable(bench, searcher.statistics());
+    countTable(bench, lookahead.statistics());
 }
 
 void exactBest(benchmark::State& bench, const WordFolder& words, int empty, Start start) {
     const lexicon::WordIndex& index = indexOf(words);
     const game::Position position = benchPosition(index, empty, start);
-    analysis::Searcher searcher(index);
+    analysis::Lookahead lookahead(index);
     analysis::Limits limits;
     limits.seconds = kExactSeconds;
-    const analysis::BestMove best = freshRuns(bench, searcher, [&] { return searcher.best(position, limits); });
+    const analysis::BestMove best = freshRuns(bench, lookahead, [&] { return lookahead.best(position, limits); });
     bench.counters["empty"] = position.grid().emptyCount();
     bench.counters["value"] = best.value;
     bench.counters["depth"] = best.depth;
     bench.counters["exact"] = best.exact;
-    countTable(bench, searcher.statistics());
+    countTable(bench, lookahead.statistics());
 }
 
 // The baseline: negamax with alpha-beta straight to the end of the game, longer words
@@ -190,21 +190,21 @@ void plainAll(benchmark::State& bench, const WordFolder& words, int empty, Start
     bench.counters["nodes"] = static_cast<double>(nodes);
 }
 
-// What a searcher costs before it searches: the table, and the words' reversed beginnings
+// What the look-ahead costs before it searches: the table, and the words' reversed beginnings
 // that the walks from a letter read.
-void searcherSetUp(benchmark::State& bench, const WordFolder& words) {
+void lookaheadSetUp(benchmark::State& bench, const WordFolder& words) {
     const lexicon::WordIndex& index = indexOf(words);
     for (auto _ : bench) {
-        analysis::Searcher searcher(index);
-        benchmark::DoNotOptimize(&searcher);
+        analysis::Lookahead lookahead(index);
+        benchmark::DoNotOptimize(&lookahead);
     }
 }
 
 void registerAnalysis() {
     for (const WordFolder& words : benchWordFolders()) {
         const std::string tail = "/" + words.name;
-        benchmark::RegisterBenchmark(("analysis/searcher-set-up" + tail).c_str(),
-                                     [&words](benchmark::State& b) { searcherSetUp(b, words); })
+        benchmark::RegisterBenchmark(("analysis/lookahead-set-up" + tail).c_str(),
+                                     [&words](benchmark::State& b) { lookaheadSetUp(b, words); })
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("analysis/depth2-every-move/crowded" + tail).c_str(),
                                      [&words](benchmark::State& b) { rankAll(b, words, 8, 2); })

@@ -14,7 +14,7 @@
 #include "state/board.h"
 #include "state/state.h"
 #include "dictionary/word_files.h"
-#include "game/move_search.h"
+#include "game/move_list.h"
 #include "game/rules.h"
 #include "game/new_game.h"
 #include "lexicon/lexicon.h"

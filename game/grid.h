@@ -5,6 +5,7 @@
 
 #include <array>
 #include <compare>
+#include <cstdint>
 
 #include "platform/cp1251.h"
 
@@ -48,5 +49,31 @@ public:
 private:
     std::array<char, kCells> cells_;
 };
+
+// A cell's neighbours in increasing cell number (up, left, right, down), so that a
+// depth-first walk meets the paths from one start in reading order.
+struct Neighbours {
+    std::array<std::uint8_t, 4> cells{};
+    int count = 0;
+};
+
+inline constexpr std::array<Neighbours, kCells> kNeighbours = [] {
+    std::array<Neighbours, kCells> all{};
+    for (int i = 0; i < kCells; ++i) {
+        const Cell c = cellAt(i);
+        auto add = [&](int row, int col) {
+            if (row >= 1 && row <= kSide && col >= 1 && col <= kSide)
+                all[static_cast<std::size_t>(i)].cells[static_cast<std::size_t>(all[static_cast<std::size_t>(i)].count++)] =
+                    static_cast<std::uint8_t>(indexOf({row, col}));
+        };
+        add(c.row - 1, c.col);
+        add(c.row, c.col - 1);
+        add(c.row, c.col + 1);
+        add(c.row + 1, c.col);
+    }
+    return all;
+}();
+
+inline const Neighbours& neighboursOf(int cell) { return kNeighbours[static_cast<std::size_t>(cell)]; }
 
 }  // namespace game

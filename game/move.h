@@ -70,4 +70,10 @@ struct Move {
     friend bool operator==(const Move&, const Move&) = default;
 };
 
+// Moves with the same cell, letter and word are one game move, whatever their paths: they
+// lead to the same position. A list may hold one game move more than once.
+inline bool sameGameMove(const Move& a, const Move& b) {
+    return a.cell == b.cell && a.letter == b.letter && a.word == b.word;
+}
+
 }  // namespace game

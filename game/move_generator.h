@@ -32,6 +32,7 @@ public:
     }
     bool contains(std::uint32_t word) const { return std::find(words_.begin(), words_.end(), word) != words_.end(); }
     void remove(std::uint32_t word) { words_.erase(std::remove(words_.begin(), words_.end(), word), words_.end()); }
+    void clear() { words_.clear(); }
     std::size_t size() const { return words_.size(); }
 
 private:
@@ -39,32 +40,6 @@ private:
 };
 
 namespace detail {
-
-// A cell's neighbours in increasing cell number (up, left, right, down), so that a
-// depth-first walk meets the paths from one start in reading order.
-struct Neighbours {
-    std::array<std::uint8_t, 4> cells{};
-    int count = 0;
-};
-
-inline constexpr std::array<Neighbours, kCells> kNeighbours = [] {
-    std::array<Neighbours, kCells> all{};
-    for (int i = 0; i < kCells; ++i) {
-        const Cell c = cellAt(i);
-        auto add = [&](int row, int col) {
-            if (row >= 1 && row <= kSide && col >= 1 && col <= kSide)
-                all[static_cast<std::size_t>(i)].cells[static_cast<std::size_t>(all[static_cast<std::size_t>(i)].count++)] =
-                    static_cast<std::uint8_t>(indexOf({row, col}));
-        };
-        add(c.row - 1, c.col);
-        add(c.row, c.col - 1);
-        add(c.row, c.col + 1);
-        add(c.row + 1, c.col);
-    }
-    return all;
-}();
-
-inline const Neighbours& neighboursOf(int cell) { return kNeighbours[static_cast<std::size_t>(cell)]; }
 
 // The cells a path through empty can use: empty itself and the letters joined to it
 // through letters, as a mask.

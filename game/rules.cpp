@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "game/move_generator.h"
-#include "game/move_search.h"
+#include "game/move_list.h"
 #include "game/move_text.h"
 #include "platform/cp1251.h"
 
@@ -103,7 +103,7 @@ private:
         if (path_.contains(cell) || !fits(cell)) return false;
         path_.push(cell);
         if (path_.size() == static_cast<int>(word_.size())) return true;
-        const auto& n = detail::neighboursOf(cell);
+        const auto& n = neighboursOf(cell);
         for (int k = 0; k < n.count; ++k)
             if (step(n.cells[static_cast<std::size_t>(k)])) return true;
         path_.pop();

@@ -62,7 +62,7 @@ void GameThinking::startValues(const game::Position& position) {
     legal_ = game::legalMoves(position, *index);
     const double seconds = valueSeconds_;
     thread_.start([this, index, position, seconds](const std::atomic<bool>& stop, const JobThread::Post& post) {
-        analysis::Searcher searcher(*index, kValueTableBits);
+        analysis::Lookahead lookahead(*index, kValueTableBits);
         analysis::Limits limits;
         limits.seconds = seconds;
         limits.stop = &stop;
@@ -74,7 +74,7 @@ void GameThinking::startValues(const game::Position& position) {
                 listener_.valuesChanged();
             });
         };
-        searcher.rank(position, limits);
+        lookahead.rank(position, limits);
     });
 }
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/search.h"
+#include "analysis/lookahead.h"
 #include "game/move.h"
 #include "game/position.h"
 #include "lexicon/word_index.h"

@@ -1,6 +1,6 @@
 #include "play/move_finder.h"
 
-#include "game/move_search.h"
+#include "game/move_list.h"
 #include "game/move_text.h"
 #include "platform/cp1251.h"
 #include "play/form_grid.h"

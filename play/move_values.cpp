@@ -7,7 +7,7 @@ std::vector<ListedValue> valuesOfListed(const std::vector<game::Move>& listed,
     std::optional<std::size_t> bestRanked;
     for (std::size_t row = 0; row < listed.size(); ++row) {
         for (std::size_t r = 0; r < ranked.size(); ++r) {
-            if (!analysis::sameGameMove(listed[row], ranked[r].move)) continue;
+            if (!game::sameGameMove(listed[row], ranked[r].move)) continue;
             rows[row].value = ranked[r].value;
             if (!bestRanked || r < *bestRanked) bestRanked = r;
             break;
@@ -15,6 +15,6 @@ std::vector<ListedValue> valuesOfListed(const std::vector<game::Move>& listed,
     }
     if (bestRanked)
         for (std::size_t row = 0; row < listed.size(); ++row)
-            rows[row].best = analysis::sameGameMove(listed[row], ranked[*bestRanked].move);
+            rows[row].best = game::sameGameMove(listed[row], ranked[*bestRanked].move);
     return rows;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/search.h"
+#include "analysis/lookahead.h"
 #include "game/move.h"
 
 // One listed row: its value for the player to move, if the ranking has its move, and

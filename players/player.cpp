@@ -9,7 +9,7 @@ namespace players {
 
 Player::Player(Level level, const lexicon::WordIndex& index, std::uint64_t seed, double seconds)
     : level_(level), index_(index), random_(seed), seconds_(seconds) {
-    if (level_ == Level::Strong) searcher_ = std::make_unique<analysis::Searcher>(index_);
+    if (level_ == Level::Strong) lookahead_ = std::make_unique<analysis::Lookahead>(index_);
 }
 
 std::optional<game::Move> Player::choose(const game::Position& position, const std::atomic<bool>* stop,
@@ -41,7 +41,7 @@ std::optional<game::Move> Player::choose(const game::Position& position, const s
         limits.seconds = seconds_;
         limits.stop = stop;
         limits.progress = std::move(progress);
-        return searcher_->best(position, limits).move;
+        return lookahead_->best(position, limits).move;
     }
     }
     return std::nullopt;

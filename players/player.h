@@ -11,7 +11,7 @@
 #include <random>
 #include <string_view>
 
-#include "analysis/search.h"
+#include "analysis/lookahead.h"
 #include "game/move.h"
 #include "game/position.h"
 #include "game/seat.h"
@@ -37,14 +37,14 @@ public:
                                      std::function<void(const analysis::Progress&)> progress = {});
 
     // The strong player's last search, for the curious.
-    const analysis::Searcher* searcher() const { return searcher_.get(); }
+    const analysis::Lookahead* lookahead() const { return lookahead_.get(); }
 
 private:
     Level level_;
     const lexicon::WordIndex& index_;
     std::mt19937_64 random_;
     double seconds_;
-    std::unique_ptr<analysis::Searcher> searcher_;
+    std::unique_ptr<analysis::Lookahead> lookahead_;
 };
 
 }  // namespace players

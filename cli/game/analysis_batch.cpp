@@ -6,7 +6,7 @@
 #include <optional>
 #include <random>
 
-#include "analysis/search.h"
+#include "analysis/lookahead.h"
 #include "cli/command_line.h"
 #include "cli/game/command_faults.h"
 #include "game/move_text.h"
@@ -30,8 +30,8 @@ void printBest(const CommandLine& options, lexicon::Lexicon& lexicon) {
         limits.depth = options.depth;
     else if (!options.exact)
         limits.seconds = options.seconds.value_or(kDefaultSeconds);
-    analysis::Searcher searcher(lexicon.index());
-    const analysis::Ranking ranking = searcher.rank(position, limits);
+    analysis::Lookahead lookahead(lexicon.index());
+    const analysis::Ranking ranking = lookahead.rank(position, limits);
     const std::string reach = ranking.exact ? "exact" : "depth " + std::to_string(ranking.depth);
     for (const analysis::MoveValue& mv : ranking.moves)
         std::cout << cp1251::toUtf8(game::moveLine(position.grid(), mv.move)) << '\t' << mv.move.length() << '\t'

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/move_search.h"
+#include "game/move_list.h"
 #include "game/move_text.h"
 #include "game/new_game.h"
 #include "game/rules.h"

@@ -63,7 +63,7 @@ private:
         if (empty_ >= 0 && passes && words_.count(text_) && !played_.count(text_))
             found_.insert({empty_, letter_, text_});
         if (static_cast<int>(path_.size()) < kLongest) {
-            const auto& n = game::detail::neighboursOf(cell);
+            const auto& n = game::neighboursOf(cell);
             for (int k = 0; k < n.count; ++k) {
                 const int next = n.cells[static_cast<std::size_t>(k)];
                 if (std::find(path_.begin(), path_.end(), next) == path_.end()) extend(next);

@@ -7,7 +7,7 @@
 #include <map>
 #include <random>
 
-#include "game/move_search.h"
+#include "game/move_list.h"
 #include "game/move_text.h"
 #include "game/position.h"
 #include "tests/game/game_fixtures.h"

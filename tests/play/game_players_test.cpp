@@ -6,7 +6,7 @@
 #include <atomic>
 #include <string>
 
-#include "analysis/search.h"
+#include "analysis/lookahead.h"
 #include "game/move_text.h"
 #include "game/new_game.h"
 #include "game/record_file.h"
@@ -213,12 +213,12 @@ TEST_F(ComputerGameTest, ASearchStoppedAtAnyPointLeavesTheGameUntouched) {
     const std::string file = dir.read(kFile);
     for (int positions : {0, 1, 2, 5, 20, 1000}) {
         SCOPED_TRACE(positions);
-        analysis::Searcher searcher(session.wordIndex(), 10);
-        int searched = 0;
+        analysis::Lookahead lookahead(session.wordIndex(), 10);
+        std::atomic<bool> stop = positions == 0;  // stopped before the first position
         analysis::Limits limits;
-        limits.stopWhen = [&] { return ++searched > positions; };
-        searcher.rank(session.record().current(), limits);
-        std::atomic<bool> stop = positions == 0;
+        limits.nodes = static_cast<std::uint64_t>(positions);
+        limits.stop = &stop;
+        lookahead.rank(session.record().current(), limits);
         players::Player(Level::Strong, session.wordIndex()).choose(session.record().current(), &stop);
         EXPECT_EQ(session.record().turns(), record.turns());
         EXPECT_EQ(session.record().current(), record.current());

@@ -9,7 +9,7 @@
 #include <limits>
 #include <map>
 
-#include "analysis/search.h"
+#include "analysis/lookahead.h"
 #include "game/move_text.h"
 #include "tests/qt/game_support.h"
 
@@ -63,10 +63,10 @@ protected:
     }
     // The values of the position as the engine ranks it, by the marked word.
     std::map<QString, int> engineValues() {
-        analysis::Searcher searcher(controller().session().wordIndex());
+        analysis::Lookahead lookahead(controller().session().wordIndex());
         std::map<QString, int> values;
         const game::Position& position = session().record().current();
-        for (const analysis::MoveValue& mv : searcher.rank(position, {}).moves)
+        for (const analysis::MoveValue& mv : lookahead.rank(position, {}).moves)
             values[QString::fromStdString(cp1251::toUtf8(game::markedWord(position.grid(), mv.move)))] = mv.value;
         return values;
     }

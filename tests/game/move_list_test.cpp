@@ -1,4 +1,4 @@
-#include "game/move_search.h"
+#include "game/move_list.h"
 
 #include <gtest/gtest.h>
 

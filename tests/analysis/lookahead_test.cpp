@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "analysis/search.h"
+#include "analysis/lookahead.h"
 #include "game/position.h"
 #include "game/rules.h"
-#include "tests/game/game_fixtures.h"
+#include "tests/analysis/analysis_fixtures.h"
 
 namespace {
 
-using namespace game_test;
+using namespace analysis_test;
 
 constexpr int kToTheEnd = 100;
 
@@ -75,26 +75,15 @@ std::vector<int> plainValues(const game::Position& position, const lexicon::Word
     return values;
 }
 
-const std::vector<std::string> kSmallWords = winWords({"КО", "ОК", "КОТ", "ТОК", "КТО", "КОК", "ОКО",
-                                                       "ТОТ", "КОТО", "ТОКО", "ОКОТ", "КОКОТ", "ТОКТОК"});
-
-// A random grid of К, О and Т with the given number of empty cells, and a few of its
-// cells blocked so that the moves stay few enough for the plain minimax.
-game::Position randomPosition(std::uint32_t seed, int empty) {
-    std::vector<std::string> played;
-    if (seed % 2 == 0) played.push_back(win("КОТ"));
-    return game::Position(randomGrid(seed, empty, 9), played);
-}
-
 // The trap: ТОК scores 3 and leaves ТОКИ, 4, to the opponent; ОН scores 2 and ends it.
 struct Trap {
     lexicon::WordIndex index = indexOf(winWords({"ТОК", "ТОКИ", "ОН"}));
     game::Position position{gridOf({"ТО  +", "+++++", "+++++", "+++++", "+++++"}), {}};
 };
 
-TEST(Search, ValuesCountOnlyThePliesOfTheirDepth) {
+TEST(Lookahead, ValuesCountOnlyThePliesOfTheirDepth) {
     Trap trap;
-    analysis::Searcher searcher(trap.index);
+    analysis::Lookahead lookahead(trap.index);
     struct Case {
         int depth;
         std::vector<std::string> lines;  // marked word \t value
@@ -109,7 +98,7 @@ TEST(Search, ValuesCountOnlyThePliesOfTheirDepth) {
         SCOPED_TRACE(c.depth);
         analysis::Limits limits;
         limits.depth = c.depth;
-        const analysis::Ranking ranking = searcher.rank(trap.position, limits);
+        const analysis::Ranking ranking = lookahead.rank(trap.position, limits);
         std::vector<std::string> lines;
         for (const auto& mv : ranking.moves)
             lines.push_back(cp1251::toUtf8(game::markedWord(trap.position.grid(), mv.move)) + "\t" +
@@ -118,14 +107,14 @@ TEST(Search, ValuesCountOnlyThePliesOfTheirDepth) {
         EXPECT_EQ(ranking.exact, c.exact);
         EXPECT_EQ(ranking.depth, c.exact ? 2 : 1);
     }
-    const analysis::BestMove best = searcher.best(trap.position, {});
+    const analysis::BestMove best = lookahead.best(trap.position, {});
     ASSERT_TRUE(best.move);
     EXPECT_EQ(game::markedWord(trap.position.grid(), *best.move), win("Он"));
     EXPECT_EQ(best.value, 2);
     EXPECT_TRUE(best.exact);
 }
 
-TEST(Search, EveryValueMatchesThePlainMinimaxAtEachDepthAndExact) {
+TEST(Lookahead, EveryValueMatchesThePlainMinimaxAtEachDepthAndExact) {
     const lexicon::WordIndex index = indexOf(kSmallWords);
     int compared = 0;
     for (int empty = 1; empty <= 5; ++empty) {
@@ -146,10 +135,10 @@ TEST(Search, EveryValueMatchesThePlainMinimaxAtEachDepthAndExact) {
                 // table of two buckets has its entries pushed out all the time; and without the
                 // words' reversed beginnings, as for a list too large for them.
                 for (int variant = 0; variant < 5; ++variant) {
-                    analysis::Searcher searcher(index, variant == 1 ? 0 : variant == 3 ? 2 : 12,
-                                                variant == 4 ? 0 : lexicon::WordIndex::kLargestText);
-                    searcher.setOrdering(variant != 2);
-                    const analysis::Ranking ranking = searcher.rank(position, limits);
+                    analysis::Lookahead lookahead(index, variant == 1 ? 0 : variant == 3 ? 2 : 12,
+                                                  variant == 4 ? 0 : lexicon::WordIndex::kLargestText);
+                    lookahead.setOrdering(variant != 2);
+                    const analysis::Ranking ranking = lookahead.rank(position, limits);
                     EXPECT_EQ(valuesInListOrder(position, index, ranking), expected) << "variant " << variant;
                     if (ranking.exact) {
                         EXPECT_EQ(expected, exact);
@@ -158,7 +147,7 @@ TEST(Search, EveryValueMatchesThePlainMinimaxAtEachDepthAndExact) {
                     if (linesEnd) {
                         EXPECT_TRUE(ranking.exact);
                     }
-                    const analysis::BestMove best = searcher.best(position, limits);
+                    const analysis::BestMove best = lookahead.best(position, limits);
                     if (expected.empty()) {
                         EXPECT_FALSE(best.move);
                     } else {
@@ -175,11 +164,11 @@ TEST(Search, EveryValueMatchesThePlainMinimaxAtEachDepthAndExact) {
     EXPECT_GT(compared, 200);  // the boards do have moves to compare
 }
 
-TEST(Search, RanksBestFirstWithTiesInListOrder) {
+TEST(Lookahead, RanksBestFirstWithTiesInListOrder) {
     const lexicon::WordIndex index = indexOf(kSmallWords);
     const game::Position position = randomPosition(41, 4);
-    analysis::Searcher searcher(index);
-    const analysis::Ranking ranking = searcher.rank(position, {});
+    analysis::Lookahead lookahead(index);
+    const analysis::Ranking ranking = lookahead.rank(position, {});
     const std::vector<game::Move> listed = game::legalMoves(position, index);
     ASSERT_EQ(ranking.moves.size(), listed.size());
     for (std::size_t i = 1; i < ranking.moves.size(); ++i) {
@@ -192,36 +181,36 @@ TEST(Search, RanksBestFirstWithTiesInListOrder) {
     }
 }
 
-TEST(Search, CopiesOfOneGameMoveShareTheirValue) {
+TEST(Lookahead, CopiesOfOneGameMoveShareTheirValue) {
     // КОК with the new К first or last: two listed moves, one game move.
     const lexicon::WordIndex index = indexOf(winWords({"КОК", "КОКИ"}));
     const game::Position position(gridOf({" ОК++", "+++++", "+++++", "+++++", "+++++"}), {});
     const std::vector<game::Move> listed = game::legalMoves(position, index);
-    analysis::Searcher searcher(index);
-    const analysis::Ranking ranking = searcher.rank(position, {});
+    analysis::Lookahead lookahead(index);
+    const analysis::Ranking ranking = lookahead.rank(position, {});
     ASSERT_EQ(ranking.moves.size(), listed.size());
     EXPECT_EQ(valuesInListOrder(position, index, ranking), plainValues(position, index, kToTheEnd));
 }
 
-TEST(Search, AStoppedSearchKeepsTheLastCompletedDepthAndLeavesThePositionAlone) {
+TEST(Lookahead, AStoppedSearchKeepsTheLastCompletedDepthAndLeavesThePositionAlone) {
     const lexicon::WordIndex index = indexOf(kSmallWords);
     const game::Position position = randomPosition(5 * 7919U + 4, 4);
     const game::Position before = position;
-    analysis::Searcher full(index);
+    analysis::Lookahead full(index);
     analysis::Limits unbounded;
     int deepest = 0;
     unbounded.progress = [&](const analysis::Progress& p) { deepest = p.depth; };
     ASSERT_TRUE(full.rank(position, unbounded).exact);
     ASSERT_GE(deepest, 3);
     // Stopped after more and more positions searched, up to the whole search.
-    for (int allowed = 0;; allowed += 1 + allowed / 8) {
-        analysis::Searcher searcher(index);
-        int asked = 0;
+    for (std::uint64_t allowed = 1;; allowed += 1 + allowed / 8) {
+        analysis::Lookahead lookahead(index);
         analysis::Limits limits;
-        limits.stopWhen = [&] { return asked++ >= allowed; };
+        limits.nodes = allowed;
         std::vector<int> reported;
         limits.progress = [&](const analysis::Progress& p) { reported.push_back(p.depth); };
-        const analysis::Ranking ranking = searcher.rank(position, limits);
+        const analysis::Ranking ranking = lookahead.rank(position, limits);
+        EXPECT_LE(lookahead.statistics().nodes, allowed);
         ASSERT_FALSE(reported.empty());
         EXPECT_EQ(ranking.depth, reported.back());
         EXPECT_EQ(valuesInListOrder(position, index, ranking), plainValues(position, index, ranking.depth));
@@ -229,37 +218,38 @@ TEST(Search, AStoppedSearchKeepsTheLastCompletedDepthAndLeavesThePositionAlone) 
         if (ranking.exact) break;
         ASSERT_LT(allowed, 1000000);
     }
-    // A flag set before the search starts still leaves depth 1.
+    // A flag set before the search starts, before any position is searched, still leaves
+    // depth 1.
     std::atomic<bool> stop{true};
-    analysis::Searcher searcher(index);
+    analysis::Lookahead lookahead(index);
     analysis::Limits limits;
     limits.stop = &stop;
-    const analysis::Ranking ranking = searcher.rank(position, limits);
+    const analysis::Ranking ranking = lookahead.rank(position, limits);
     EXPECT_EQ(ranking.depth, 1);
     EXPECT_EQ(valuesInListOrder(position, index, ranking), plainValues(position, index, 1));
 }
 
-TEST(Search, AFinishedGameOrOneWithoutMovesHasNothingToRank) {
+TEST(Lookahead, AFinishedGameOrOneWithoutMovesHasNothingToRank) {
     Trap trap;
     game::Position over = trap.position;
     over.pass();
     over.pass();
     game::Position stuck(gridOf({"ЖЖ  +", "+++++", "+++++", "+++++", "+++++"}), {});
     for (const game::Position& position : {over, stuck}) {
-        analysis::Searcher searcher(trap.index);
-        const analysis::Ranking ranking = searcher.rank(position, {});
+        analysis::Lookahead lookahead(trap.index);
+        const analysis::Ranking ranking = lookahead.rank(position, {});
         EXPECT_TRUE(ranking.moves.empty());
         EXPECT_TRUE(ranking.exact);
-        EXPECT_FALSE(searcher.best(position, {}).move);
+        EXPECT_FALSE(lookahead.best(position, {}).move);
     }
 }
 
-TEST(Search, TheTableIsUsedAcrossTranspositions) {
+TEST(Lookahead, TheTableIsUsedAcrossTranspositions) {
     const lexicon::WordIndex index = indexOf(kSmallWords);
     const game::Position position = randomPosition(3 * 7919U + 5, 5);
-    analysis::Searcher searcher(index);
-    searcher.rank(position, {});
-    const analysis::Statistics& stats = searcher.statistics();
+    analysis::Lookahead lookahead(index);
+    lookahead.rank(position, {});
+    const analysis::Statistics& stats = lookahead.statistics();
     EXPECT_GT(stats.nodes, 0U);
     EXPECT_GT(stats.hits, 0U);
     EXPECT_GT(stats.tableUsed, 0U);
