@@ -28,6 +28,21 @@ decltype(auto) GameController::change(Change&& run) {
     return run();
 }
 
+// The seats go with the new game: a game that cannot be started, or saved, keeps the old ones.
+template <class Start>
+std::string GameController::withSeats(const std::array<Seat, game::kPlayers>& seats, Start&& start) {
+    const GamePlayers before = session_.players();
+    for (int p = 0; p < game::kPlayers; ++p) session_.players().setSeat(p, seats[static_cast<std::size_t>(p)]);
+    try {
+        std::string problem = start();
+        if (!problem.empty()) session_.players() = before;
+        return problem;
+    } catch (...) {
+        session_.players() = before;
+        throw;
+    }
+}
+
 void GameController::refreshWork() {
     thinking_.refresh(shown_);
     showWork();
@@ -53,28 +68,37 @@ void GameController::open(const std::string& file) {
 }
 
 void GameController::saveAs(const std::string& file) {
-    session_.saveAs(file);
+    try {
+        session_.saveAs(file);
+    } catch (...) {
+        showWork();
+        throw;
+    }
     if (session_.isOpen() && view_ != nullptr) view_->showListed(screen());
+}
+
+bool GameController::checkFile() {
+    const bool before = session_.fileChangedElsewhere();
+    const bool now = session_.checkFile();
+    if (now != before) showWork();
+    return now;
+}
+
+void GameController::reload() {
+    change([&] { session_.reload(*form_); });
 }
 
 std::string GameController::newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
                                     const std::optional<std::array<Seat, game::kPlayers>>& seats) {
     return change([&] {
-        const GamePlayers before = session_.players();
-        if (seats)
-            for (int p = 0; p < game::kPlayers; ++p) session_.players().setSeat(p, (*seats)[static_cast<std::size_t>(p)]);
-        std::string problem = session_.newGame(*form_, startWord, names);
-        if (!problem.empty()) session_.players() = before;
-        return problem;
+        if (seats) return withSeats(*seats, [&] { return session_.newGame(*form_, startWord, names); });
+        return session_.newGame(*form_, startWord, names);
     });
 }
 
 std::string GameController::recordBoard(std::string_view playedWords, const std::array<std::string, game::kPlayers>& names,
                                         const std::array<Seat, game::kPlayers>& seats) {
-    return change([&] {
-        for (int p = 0; p < game::kPlayers; ++p) session_.players().setSeat(p, seats[static_cast<std::size_t>(p)]);
-        return session_.startFromBoard(*form_, playedWords, names);
-    });
+    return change([&] { return withSeats(seats, [&] { return session_.startFromBoard(*form_, playedWords, names); }); });
 }
 
 void GameController::showMove(std::size_t index) { session_.showMove(*form_, index); }
@@ -143,10 +167,21 @@ void GameController::thinkingChanged(int depth, const std::optional<game::Move>&
 
 // The computer's move goes the way of a person's: the session plays it, saves the file, and
 // puts the position on the board.
-void GameController::chosen(const std::optional<game::Move>& move) { session_.playChosen(*form_, move); }
+// One that cannot be saved leaves the computer waiting (its Go on tries again), and the
+// reason goes up to the window.
+void GameController::chosen(const std::optional<game::Move>& move) {
+    try {
+        session_.playChosen(*form_, move);
+    } catch (...) {
+        refreshWork();
+        throw;
+    }
+}
 
 GameScreen GameController::screen() const {
     GameScreen screen;
+    screen.fileChangedElsewhere = session_.fileChangedElsewhere();
+    screen.saveFailure = session_.saveFailure();
     if (!session_.isOpen()) return screen;
     const game::GameRecord& record = session_.record();
     const game::Position& position = record.current();

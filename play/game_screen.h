@@ -104,6 +104,15 @@ struct GameScreen {
     GameActions enabled;
     // The list was refilled while the player typed on the grid: the keyboard stays there.
     bool keepKeyboard = false;
+    // The game's file holds a game another program saved there since this one read it:
+    // every change is refused until the game is reloaded (GameController::reload) or saved
+    // elsewhere (Save As). Set by a refused change or by GameController::checkFile; also
+    // while no game is open (a new game would replace that file).
+    bool fileChangedElsewhere = false;
+    // Why the last change could not be saved (a full disk, a folder that is not writable,
+    // the file changed elsewhere), naming the file; empty once a change is saved. The game
+    // shown is the one before that change.
+    std::string saveFailure;
 };
 
 // The game window as the controller sees it.

@@ -1,7 +1,7 @@
 #include "play/game_session.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <chrono>
 #include <random>
 
 #include "game/move_text.h"
@@ -12,31 +12,102 @@
 #include "play/form_grid.h"
 #include "platform/cp1251.h"
 #include "platform/text_fields.h"
+#include "platform/whole_file.h"
 #include "state/state.h"
 
 namespace {
 
+// How long a change waits for another program that holds the game file: the player waits
+// meanwhile, and is told rather than kept waiting long.
+constexpr std::chrono::milliseconds kPatience{2000};
+
 bool allLetters(std::string_view word) { return std::all_of(word.begin(), word.end(), cp1251::isUpperLetter); }
+
+// The bytes of the game file now: nothing when there is none. A file that cannot be read
+// raises its error.
+std::optional<std::string> bytesOf(const std::string& file) {
+    try {
+        return readWholeFile(file, game::kLargestRecord, true);
+    } catch (const InOutError& e) {
+        if (e.code() == InOutError::kFileNotFound) return std::nullopt;
+        throw;
+    }
+}
 
 }  // namespace
 
 void GameSession::open(State& s, const std::string& file) {
-    game::GameRecord record = game::readRecord(file, &dictionary_.index());
+    const std::optional<std::string> bytes = bytesOf(file);
+    if (!bytes) throw InOutError(InOutError::kFileNotFound, file);
+    // The game's file that does not read, with no game open (at start), is still the file
+    // this program has seen: a new game may replace it.
+    if (file == file_ && !record_) seen_ = bytes;
+    game::GameRecord record = game::parseRecord(*bytes, file, &dictionary_.index());
     finder_.hideMove(s);
     players_.goOn();
     record_ = std::move(record);
     file_ = file;
-    changed(s, false);
+    seen_ = bytes;
+    fileSettled();
+    changed(s);
 }
 
 void GameSession::resumeSaved(State& s) {
-    if (!std::filesystem::exists(file_)) return;
-    game::GameRecord record = game::readRecord(file_, &dictionary_.index());
+    seen_ = bytesOf(file_);
+    if (!seen_) return;
+    game::GameRecord record = game::parseRecord(*seen_, file_, &dictionary_.index());
     if (record.current().isOver()) return;
     finder_.hideMove(s);
     players_.goOn();
     record_ = std::move(record);
-    changed(s, false);
+    fileSettled();
+    changed(s);
+}
+
+void GameSession::reload(State& s) { open(s, file_); }
+
+bool GameSession::checkFile() {
+    std::optional<std::string> now;
+    try {
+        now = bytesOf(file_);
+    } catch (const RunTimeError&) {
+        changedElsewhere_ = true;  // something else stands there now
+        return true;
+    }
+    // A file taken away holds no turn to lose: the next change saves the game anew.
+    changedElsewhere_ = now && now != seen_;
+    return changedElsewhere_;
+}
+
+void GameSession::store(const game::GameRecord& record) {
+    try {
+        game::HeldRecordFile held(file_, kPatience);
+        if (held.exists() && (!seen_ || held.bytes() != *seen_)) throw game::GameFileChanged(file_);
+        seen_ = held.save(record);
+    } catch (const game::GameFileChanged& e) {
+        changedElsewhere_ = true;
+        saveFailure_ = e.what();
+        throw;
+    } catch (const std::exception& e) {
+        saveFailure_ = e.what();
+        throw;
+    }
+    fileSettled();
+}
+
+void GameSession::fileSettled() {
+    changedElsewhere_ = false;
+    saveFailure_.clear();
+}
+
+void GameSession::commit(State& s, game::GameRecord next, bool pause) {
+    store(next);
+    record_ = std::move(next);
+    if (pause)
+        players_.pause();
+    else if (players_.anyPerson())
+        players_.goOn();  // a computer that waited after a move it could not save goes on
+    changed(s);
 }
 
 std::string GameSession::newGame(State& s, std::string_view startWord,
@@ -44,10 +115,12 @@ std::string GameSession::newGame(State& s, std::string_view startWord,
     const std::optional<std::string> word = game::startWordOf(startWord);
     if (!word) return "the start word is five letters А to Я";
     if (auto problem = game::namesProblem(names); !problem.empty()) return problem;
+    game::GameRecord next(game::startPosition(*word), names);
+    store(next);
     finder_.hideMove(s);
     players_.goOn();
-    record_ = game::GameRecord(game::startPosition(*word), names);
-    changed(s, true);
+    record_ = std::move(next);
+    changed(s);
     return {};
 }
 
@@ -63,18 +136,28 @@ std::string GameSession::startFromBoard(State& s, std::string_view playedWords,
         if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
     }
     if (auto problem = game::namesProblem(names); !problem.empty()) return problem;
+    game::GameRecord next(game::Position(playableGrid(s.Board), std::move(words)), names);
+    store(next);
     finder_.hideMove(s);
     hideMove(s);
     players_.goOn();
-    record_ = game::GameRecord(game::Position(playableGrid(s.Board), std::move(words)), names);
-    changed(s, true);
+    record_ = std::move(next);
+    changed(s);
     return {};
 }
 
 void GameSession::saveAs(const std::string& file) {
     if (!record_) return;
-    game::writeRecord(file, *record_);
+    std::string text;
+    try {
+        text = game::writeRecord(file, *record_);
+    } catch (const std::exception& e) {
+        saveFailure_ = e.what();
+        throw;
+    }
     file_ = file;
+    seen_ = std::move(text);
+    fileSettled();
 }
 
 std::string GameSession::randomStartWord() {
@@ -83,10 +166,7 @@ std::string GameSession::randomStartWord() {
     return word ? cp1251::toUtf8(*word) : std::string();
 }
 
-void GameSession::save() const { game::writeRecord(file_, *record_); }
-
-void GameSession::changed(State& s, bool saveIt) {
-    if (saveIt) save();
+void GameSession::changed(State& s) {
     shown_.reset();
     viewing_.reset();
     typedCell_.reset();
@@ -116,9 +196,9 @@ void GameSession::showMove(State& s, std::size_t index) {
 
 void GameSession::playMove(State& s, std::size_t index) {
     if (!record_ || viewing_ || index >= moves_.size()) return;
-    const game::Move move = moves_[index];
-    record_->play(move);
-    changed(s, true);
+    game::GameRecord next = *record_;
+    next.play(moves_[index]);
+    commit(s, std::move(next));
 }
 
 std::string GameSession::playWord(State& s, std::string_view word) {
@@ -136,8 +216,9 @@ std::string GameSession::playWord(State& s, std::string_view word) {
         const game::CheckedMove checked = game::parseTurn(
             record_->current(), cp1251::toUtf8(marked) + " " + game::cellText(*typedCell_), &dictionary_.index());
         if (checked.move) {
-            record_->play(*checked.move);
-            changed(s, true);
+            game::GameRecord next = *record_;
+            next.play(*checked.move);
+            commit(s, std::move(next));
             return {};
         }
         problem = checked.error;
@@ -147,26 +228,34 @@ std::string GameSession::playWord(State& s, std::string_view word) {
 
 void GameSession::pass(State& s) {
     if (!record_ || viewing_ || record_->current().isOver()) return;
-    record_->pass();
-    changed(s, true);
+    game::GameRecord next = *record_;
+    next.pass();
+    commit(s, std::move(next));
 }
 
 void GameSession::playChosen(State& s, const std::optional<game::Move>& move) {
     if (!record_ || viewing_ || record_->current().isOver()) return;
+    game::GameRecord next = *record_;
     if (move)
-        record_->play(*move);
+        next.play(*move);
     else
-        record_->pass();
-    changed(s, true);
+        next.pass();
+    try {
+        commit(s, std::move(next));
+    } catch (...) {
+        // Not thought out again and again into the same failure: it waits to be told to go on.
+        players_.halt();
+        throw;
+    }
 }
 
 bool GameSession::undo(State& s) {
     if (!record_) return false;
     const std::size_t turns = players_.turnsToUndo(*record_);
     if (turns == 0) return false;
-    for (std::size_t i = 0; i < turns; ++i) record_->undo();
-    players_.pause();
-    changed(s, true);
+    game::GameRecord next = *record_;
+    for (std::size_t i = 0; i < turns; ++i) next.undo();
+    commit(s, std::move(next), true);
     return true;
 }
 
@@ -174,9 +263,9 @@ bool GameSession::redo(State& s) {
     if (!record_) return false;
     const std::size_t turns = players_.turnsToRedo(*record_);
     if (turns == 0) return false;
-    for (std::size_t i = 0; i < turns; ++i) record_->redo();
-    players_.pause();
-    changed(s, true);
+    game::GameRecord next = *record_;
+    for (std::size_t i = 0; i < turns; ++i) next.redo();
+    commit(s, std::move(next), true);
     return true;
 }
 
@@ -198,7 +287,7 @@ void GameSession::viewTurn(State& s, std::size_t n) {
 }
 
 void GameSession::returnToCurrent(State& s) {
-    if (record_) changed(s, false);
+    if (record_) changed(s);
 }
 
 game::Grid GameSession::shownGrid() const {

@@ -4,6 +4,15 @@
 // of the grid, undo and redo, and an earlier position shown read-only. With no game open
 // every command goes to the plain list of moves (MoveFinder), so the program behaves as
 // it does without games.
+//
+// Every change of the game is made on a copy of the record and saved first; only a saved
+// change becomes the game's. A change that cannot be saved raises the reason (a
+// RunTimeError naming the file) and leaves the record, the board, the list and the file as
+// they were: the player may try again, or save the game elsewhere. A save holds the file
+// against other programs (game::HeldRecordFile) and goes ahead only while the file still
+// holds what this program last read or saved there (or nothing): a game another program
+// saved there meanwhile is never replaced. The change is then refused with
+// game::GameFileChanged, the session says the file changed elsewhere, and reload opens it.
 
 #include <array>
 #include <cstddef>
@@ -49,8 +58,13 @@ public:
     bool isOpen() const { return record_.has_value(); }
     const game::GameRecord& record() const { return *record_; }
     const std::string& fileName() const { return file_; }
-    // The file a new game is saved to: kGameFile, or the one given at start.
-    void setFileName(std::string file) { file_ = std::move(file); }
+    // The file a new game is saved to: kGameFile, or the one given at start. Nothing is known
+    // of what it holds until it is read.
+    void setFileName(std::string file) {
+        file_ = std::move(file);
+        seen_.reset();
+        changedElsewhere_ = false;
+    }
 
     // Opens a game file; a file that does not read raises its "FILE:LINE: what is wrong"
     // and leaves everything as it was. Every change is then saved to that file.
@@ -63,8 +77,19 @@ public:
     // separated by blanks or commas); the reason when it cannot be.
     std::string startFromBoard(State& s, std::string_view playedWords,
                                const std::array<std::string, game::kPlayers>& names);
-    // Saves the game to another file, which every change then goes to.
+    // Saves the game to another file, which every change then goes to. Whatever stands
+    // there is replaced: the player chose the file.
     void saveAs(const std::string& file);
+    // Opens the game's file again: the game another program saved there.
+    void reload(State& s);
+    // Whether the file now holds something else than this program last read or saved there:
+    // another program changed it. A file taken away is no change (the next save makes it anew).
+    bool checkFile();
+    // Another program changed the file: found at the last change, which was refused, or by
+    // checkFile. Until the file holds again what this program saw, every change is refused.
+    bool fileChangedElsewhere() const { return changedElsewhere_; }
+    // Why the last change could not be saved; empty once a change is saved.
+    const std::string& saveFailure() const { return saveFailure_; }
     // The dictionary's word index the moves are listed from; raises the run time's error
     // when the file cannot be read. Read again when the file changes: a copy is what may
     // be read elsewhere.
@@ -94,7 +119,8 @@ public:
     std::string playWord(State& s, std::string_view word);
     void pass(State& s);
     // The computer's choice for the player to move: its move, or a pass when it has none.
-    // Played like a person's move, so the file is saved and undo takes it back.
+    // Played like a person's move, so the file is saved and undo takes it back. When it
+    // cannot be saved the computer waits (GamePlayers::halt) until told to go on.
     void playChosen(State& s, const std::optional<game::Move>& move);
     // Against the computer, undo and redo go as far as the next position where a person is
     // to move (GamePlayers); between people, one turn.
@@ -120,10 +146,15 @@ public:
     void redrawShown(State& s) override;
 
 private:
-    // The game changed: save it, put its position on the board, list its moves.
-    void changed(State& s, bool save);
+    // Saves the record in place of the game's file, as the class comment says.
+    void store(const game::GameRecord& record);
+    void fileSettled();
+    // A change made on a copy of the record: saved, then the game's; pause: as undo pauses
+    // a game between two computers.
+    void commit(State& s, game::GameRecord next, bool pause = false);
+    // The game changed: put its position on the board, list its moves.
+    void changed(State& s);
     void list(State& s);
-    void save() const;
     BoardState boardAgainst(const game::Grid& board, const game::Grid& position);
     game::Grid shownGrid() const;
 
@@ -133,6 +164,10 @@ private:
     GamePlayers players_;
     std::optional<game::GameRecord> record_;
     std::string file_{kGameFile};
+    // The bytes of file_ as this program last read or saved them; nothing: no file was there.
+    std::optional<std::string> seen_;
+    bool changedElsewhere_ = false;
+    std::string saveFailure_;
     std::vector<game::Move> moves_;
     std::optional<std::size_t> shown_;
     std::optional<std::size_t> viewing_;
