@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "game/record_file.h"
+#include "platform/atomic_file.h"
 #include "play/form_grid.h"
 #include "play/game_controller.h"
 #include "play/job_thread.h"
@@ -184,6 +186,115 @@ TEST_F(GameControllerTest, TheComputersMoveIsPlayedOnlyWhereItWasAskedFor) {
     controller.undo();
     for (int i = 0; i < 50; ++i) controller.deliver();
     EXPECT_EQ(controller.session().record().played(), 0u);
+}
+
+// Makes one step of every save fail while it lives.
+class FailingStep {
+public:
+    FailingStep(SaveStep step, int err) {
+        setSaveFaultsForTesting([step, err](SaveStep at, const std::string&) { return at == step ? err : 0; });
+    }
+    ~FailingStep() { setSaveFaultsForTesting({}); }
+    FailingStep(const FailingStep&) = delete;
+    FailingStep& operator=(const FailingStep&) = delete;
+};
+
+std::vector<std::string> wordsOf(const GameScreen& screen) {
+    std::vector<std::string> words;
+    for (const ListedMove& move : screen.moves) words.push_back(move.word);
+    for (const RecordRow& row : screen.record) words.push_back(std::to_string(row.number) + " " + row.word.value_or("-"));
+    return words;
+}
+
+TEST_F(GameControllerTest, AChangeThatCannotBeSavedLeavesThePictureAndSaysWhy) {
+    ASSERT_EQ(controller.newGame("ПАРУС", kNames), "");
+    const GameScreen before = controller.screen();
+    EXPECT_EQ(before.saveFailure, "");
+    {
+        FailingStep failing(SaveStep::Write, ENOSPC);
+        EXPECT_THROW(controller.playMove(0), RunTimeError);
+        EXPECT_THROW(controller.pass(), RunTimeError);
+    }
+    GameScreen after = controller.screen();
+    EXPECT_EQ(wordsOf(after), wordsOf(before));
+    EXPECT_EQ(after.players[0].score, 0);
+    EXPECT_EQ(after.saveFailure, "GAME.TXT: cannot save the game: No space left on device");
+    EXPECT_FALSE(after.fileChangedElsewhere);
+    controller.playMove(0);
+    after = controller.screen();
+    EXPECT_EQ(after.saveFailure, "");
+    EXPECT_EQ(after.record.size(), 1u);
+}
+
+// Another program saved a turn to the file: the window is told, its change is refused with
+// its game kept, and a reload shows the other program's game.
+TEST_F(GameControllerTest, AFileChangedElsewhereIsShownAndCanBeReloaded) {
+    ASSERT_EQ(controller.newGame("ПАРУС", kNames), "");
+    EXPECT_FALSE(controller.checkFile());
+    game::GameRecord theirs = game::readRecord("GAME.TXT");
+    theirs.pass();
+    game::writeRecord("GAME.TXT", theirs);
+    const std::string saved = dir.read("GAME.TXT");
+
+    EXPECT_TRUE(controller.checkFile());
+    GameScreen screen = controller.screen();
+    EXPECT_TRUE(screen.fileChangedElsewhere);
+    EXPECT_TRUE(screen.record.empty());
+    EXPECT_THROW(controller.playMove(0), game::GameFileChanged);
+    screen = controller.screen();
+    EXPECT_TRUE(screen.fileChangedElsewhere);
+    EXPECT_EQ(screen.saveFailure, "GAME.TXT: another program changed the file since it was read; nothing was saved");
+    EXPECT_TRUE(screen.record.empty());
+    EXPECT_EQ(dir.read("GAME.TXT"), saved);
+
+    controller.reload();
+    screen = controller.screen();
+    EXPECT_FALSE(screen.fileChangedElsewhere);
+    EXPECT_EQ(screen.saveFailure, "");
+    ASSERT_EQ(screen.record.size(), 1u);
+    EXPECT_FALSE(screen.record[0].word) << "the other program's pass";
+    controller.playMove(0);
+    EXPECT_EQ(game::readRecord("GAME.TXT").played(), 2u);
+
+    // The other way out: this game saved elsewhere.
+    theirs.pass();
+    game::writeRecord("GAME.TXT", theirs);
+    EXPECT_THROW(controller.pass(), game::GameFileChanged);
+    controller.saveAs("mine.txt");
+    screen = controller.screen();
+    EXPECT_FALSE(screen.fileChangedElsewhere);
+    EXPECT_EQ(screen.fileName, "mine.txt");
+    EXPECT_EQ(game::readRecord("mine.txt").played(), 2u);
+}
+
+TEST_F(GameControllerTest, TheComputersMoveThatCannotBeSavedWaitsForGoOn) {
+    ASSERT_EQ(controller.newGame("ПАРУС", kNames, std::array<Seat, 2>{std::nullopt, Level::Greedy}), "");
+    controller.playMove(0);
+    bool failed = false;
+    {
+        FailingStep failing(SaveStep::Place, ENOSPC);
+        ASSERT_TRUE(mailbox.deliverUntil(
+            [&] {
+                try {
+                    controller.deliver();
+                } catch (const RunTimeError&) {
+                    failed = true;
+                }
+            },
+            [&] { return failed; }));
+    }
+    EXPECT_EQ(controller.session().record().played(), 1u);
+    GameScreen screen = controller.screen();
+    EXPECT_EQ(screen.saveFailure, "GAME.TXT: cannot save the game: No space left on device");
+    EXPECT_EQ(screen.work.button, WorkLine::Button::GoOn);
+    EXPECT_FALSE(controller.thinking().thinking());
+    for (int i = 0; i < 20; ++i) controller.deliver();
+    EXPECT_EQ(controller.session().record().played(), 1u) << "no second try by itself";
+
+    controller.stopOrGoOn();
+    ASSERT_TRUE(deliverUntil([&] { return controller.session().record().played() == 2; }));
+    EXPECT_EQ(controller.screen().saveFailure, "");
+    EXPECT_EQ(game::readRecord("GAME.TXT").played(), 2u);
 }
 
 }  // namespace
