@@ -60,9 +60,10 @@ std::optional<std::vector<Cell>> parseCells(std::string_view text) {
 std::string quoted(std::string_view text, std::string_view rest) {
     // Appended piece by piece: GCC 12 misreads a chain of string additions as an
     // overlapping copy in optimised builds.
+    const std::string shown = shownText(text, kLongestQuoted);
     std::string out;
-    out.reserve(text.size() + rest.size() + 2);
-    out.append(1, '"').append(text).append(1, '"').append(rest);
+    out.reserve(shown.size() + rest.size() + 2);
+    out.append(1, '"').append(shown).append(1, '"').append(rest);
     return out;
 }
 

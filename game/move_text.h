@@ -6,6 +6,7 @@
 // are separated by blanks:
 //   КОт<TAB>3,4<TAB>3,2 3,3 3,4
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,10 @@ std::string cellText(Cell cell);
 std::string pathText(const Path& path);
 std::string moveLine(const Grid& before, const Move& move);
 
-// For messages: the text in double quotes, then the rest.
+// For messages: the text in double quotes, then the rest. The text comes from outside (a
+// file, a typed turn): control characters and bytes that are not UTF-8 are shown escaped
+// (shownText), and a text past kLongestQuoted characters is cut.
+inline constexpr std::size_t kLongestQuoted = 120;
 std::string quoted(std::string_view text, std::string_view rest = {});
 
 // "3,5" -> the cell; nothing unless both are 1 to 5 and nothing else is there.

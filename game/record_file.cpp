@@ -1,5 +1,8 @@
 #include "game/record_file.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -28,6 +31,14 @@ std::optional<std::string_view> headerValue(std::string_view line, std::string_v
     if (line.size() == name.size()) return std::string_view{};
     if (line[name.size()] != ' ') return std::nullopt;
     return line.substr(name.size() + 1);
+}
+
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// Whether UTF-8 text holds a control character.
+bool holdsControl(std::string_view utf8) {
+    const auto points = cp1251::decodeUtf8(utf8);
+    return !points || std::any_of(points->begin(), points->end(), isControl);
 }
 
 // A score or a total as the file writes it.
@@ -67,18 +78,25 @@ public:
                 turn(line);
             }
         }
-        if (!sawFormat) fail("not a game record: the first line must be " + std::string(kRecordFormatLine));
+        if (!sawFormat) {
+            lineNo_ = 1;  // an empty file, or one of empty lines: it is the first line that is missing
+            fail("not a game record: the first line must be " + std::string(kRecordFormatLine));
+        }
         startGame();
         return std::move(*record_);
     }
 
 private:
+    // The text of a fault may hold what the line held: it is shown escaped, whole.
     [[noreturn]] void fail(const std::string& what) const {
-        throw RecordError(fileName_ + ":" + std::to_string(lineNo_) + ": " + what);
+        throw RecordError(fileName_ + ":" + std::to_string(lineNo_) + ": " + shownText(what));
     }
 
     void header(std::string_view line) {
         if (record_) fail("a header line after the turns");
+        // Kept byte for byte when unknown, a header line holds only text that is written
+        // back as it was read: a CR, NUL or ESC would not be.
+        if (holdsControl(line)) fail("a header line may not hold a tab or another control character");
         if (auto value = headerValue(line, kPositionHeader)) {
             if (grid_) fail("a second #position line");
             grid_ = parsePosition(*value);
@@ -152,11 +170,11 @@ private:
         if (fields[0] != name) {
             const std::string& other = record_->names()[static_cast<std::size_t>(1 - position.toMove())];
             fail(fields[0] == other ? "it is " + name + "'s turn, not " + other + "'s"
-                                    : "no player is called " + std::string(fields[0]));
+                                    : "no player is called " + shownText(fields[0], kLongestName));
         }
         if (position.isOver()) fail("the game is over");
         if (fields.size() == 2) {
-            if (fields[1] != "-") fail("a turn of two fields is a pass, '-', not \"" + std::string(fields[1]) + "\"");
+            if (fields[1] != "-") fail("a turn of two fields is a pass, '-', not " + quoted(fields[1]));
             record_->pass();
             return;
         }
@@ -172,10 +190,10 @@ private:
         const int total = position.score(position.toMove()) + score;
         const auto givenScore = number(fields[4]);
         if (!givenScore || *givenScore != score)
-            fail("the score is " + std::to_string(score) + ", not " + std::string(fields[4]));
+            fail("the score is " + std::to_string(score) + ", not " + shownText(fields[4], kLongestQuoted));
         const auto givenTotal = number(fields[5]);
         if (!givenTotal || *givenTotal != total)
-            fail("the total is " + std::to_string(total) + ", not " + std::string(fields[5]));
+            fail("the total is " + std::to_string(total) + ", not " + shownText(fields[5], kLongestQuoted));
         record_->play(*checked.move);
     }
 
@@ -197,8 +215,8 @@ std::string nameProblem(std::string_view name) {
     if (!points) return "a name must be UTF-8 text";
     if (points->empty() || points->size() > kLongestName)
         return "a name has 1 to " + std::to_string(kLongestName) + " characters";
-    for (char32_t c : *points)
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return "a name may not hold a tab or another control character";
+    if (std::any_of(points->begin(), points->end(), isControl))
+        return "a name may not hold a tab or another control character";
     if (name == "-") return "a name may not be \"-\", which marks a pass";
     if (name.front() == ' ' || name.back() == ' ') return "a name may not begin or end with a blank";
     return {};
@@ -259,13 +277,84 @@ std::string recordText(const GameRecord& record) {
     return text;
 }
 
-void writeRecord(const std::string& fileName, const GameRecord& record) {
-    const std::string text = recordText(record);
+GameFileChanged::GameFileChanged(const std::string& fileName)
+    : RecordError(fileName + ": another program changed the file since it was read; nothing was saved") {}
+
+std::string saveFailure(const AtomicFile& file, int err) {
+    std::string why;
+    if (file.failedStep() == SaveStep::Open && file.folderRefused())
+        why = "the folder " + shownFolderOf(file.target()) + " is not writable";
+    else if (file.failedStep() == SaveStep::FlushFolder)
+        why = "the folder " + shownFolderOf(file.target()) + " could not be flushed to the disk (" + std::strerror(err) + ")";
+    else if (err == EACCES || err == EPERM)
+        why = "the file is not writable";
+    else
+        why = std::strerror(err);
+    return file.target() + ": cannot save the game: " + why;
+}
+
+namespace {
+
+// Why the file could not be held.
+[[noreturn]] void refuseToHold(const std::string& fileName, int err, std::chrono::milliseconds patience) {
+    if (err == ELOOP) throw RecordError(fileName + ": a symbolic link, not a file");
+    if (err == EINVAL) throw RecordError(fileName + ": not a regular file");
+    if (err == EWOULDBLOCK) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::duration<double>>(patience).count();
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", seconds);
+        throw RecordError(fileName + ": another program kept the game file locked for " + shown +
+                          " seconds; nothing was saved");
+    }
+    throw RecordError(InOutError(InOutError::codeForErrno(err, InOutError::kReadError), fileName).what());
+}
+
+// Saves text in place of the file, or of the missing file when mustBeNew; before it is put
+// in place, stillThere says whether the file is still the one the text was made from.
+template <class StillThere>
+void saveText(const std::string& fileName, const std::string& text, bool mustBeNew, StillThere stillThere) {
     AtomicFile file;
-    int err = file.open(fileName, AtomicFile::Durability::Durable);
+    int err = file.open(fileName, AtomicFile::Durability::Durable,
+                        mustBeNew ? AtomicFile::Replace::Never : AtomicFile::Replace::Allowed);
     if (err == 0) err = file.write(text);
-    if (err == 0) err = file.commit();
-    if (err != 0) throw RunTimeError(fileName + ": cannot save the game: " + std::strerror(err));
+    if (err == 0) err = file.finish();
+    if (err == 0 && !stillThere()) throw GameFileChanged(fileName);
+    if (err == 0) err = file.replaceTarget();
+    if (err == EEXIST && mustBeNew) throw GameFileChanged(fileName);
+    if (err != 0) throw RunTimeError(saveFailure(file, err));
+}
+
+}  // namespace
+
+std::string writeRecord(const std::string& fileName, const GameRecord& record) {
+    std::string text = recordText(record);
+    // A game file under the name is replaced only once no other program is changing it;
+    // a link or anything else is replaced without waiting.
+    FileLock lock;
+    if (const int err = lock.acquire(fileName); err == EWOULDBLOCK) refuseToHold(fileName, err, FileLock::kPatience);
+    saveText(fileName, text, false, [] { return true; });
+    return text;
+}
+
+HeldRecordFile::HeldRecordFile(const std::string& fileName, std::chrono::milliseconds patience) : fileName_(fileName) {
+    if (const int err = lock_.acquire(fileName, patience); err != 0) refuseToHold(fileName, err, patience);
+    if (lock_.absent()) return;
+    try {
+        bytes_ = readWholeDescriptor(lock_.descriptor(), fileName, kLargestRecord);
+    } catch (const RunTimeError& e) {
+        throw RecordError(e.what());
+    }
+}
+
+GameRecord HeldRecordFile::record(const lexicon::WordIndex* index) const {
+    if (!exists()) throw RecordError(InOutError(InOutError::kFileNotFound, fileName_).what());
+    return parseRecord(bytes_, fileName_, index);
+}
+
+std::string HeldRecordFile::save(const GameRecord& record) {
+    std::string text = recordText(record);
+    saveText(fileName_, text, !exists(), [this] { return lock_.unchanged(); });
+    return text;
 }
 
 CheckedMove parseTurn(const Position& position, std::string_view text, const lexicon::WordIndex* index) {

@@ -18,9 +18,16 @@
 // word's score and the player's total. Empty lines are ignored; LF or CR LF ends a line.
 //
 // Reading checks every turn against the rules; the first fault stops it with
-// "FILE:LINE: what is wrong". Writing gives this exact form, so that a record in it read and
-// written back is the same to the byte.
+// "FILE:LINE: what is wrong" (what the line held shown escaped: shownText). Header lines
+// hold no control character, so that writing gives this exact form and a record in it read
+// and written back is the same to the byte.
+//
+// A change of a game file (a turn played or taken back) holds the file against the other
+// programs that change it (HeldRecordFile, a FileLock) while it is read, changed and saved,
+// and saves only while the file is still the one read: a writer never replaces turns it
+// has not seen.
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +35,8 @@
 #include "game/record.h"
 #include "game/rules.h"
 #include "lexicon/word_index.h"
+#include "platform/atomic_file.h"
+#include "platform/file_lock.h"
 #include "platform/run_time_error.h"
 
 namespace game {
@@ -43,14 +52,53 @@ public:
     using RunTimeError::RunTimeError;
 };
 
+// Another program changed or replaced the game file since this one read it; nothing was
+// saved, and the file holds the other program's game.
+class GameFileChanged : public RecordError {
+public:
+    explicit GameFileChanged(const std::string& fileName);
+};
+
 // The index, where given, numbers the words of the moves.
 GameRecord parseRecord(std::string_view text, const std::string& fileName, const lexicon::WordIndex* index = nullptr);
 GameRecord readRecord(const std::string& fileName, const lexicon::WordIndex* index = nullptr);
 
 // The turns in force only: undone turns are not saved.
 std::string recordText(const GameRecord& record);
-// Replaces the file atomically; raises RunTimeError naming the file on failure.
-void writeRecord(const std::string& fileName, const GameRecord& record);
+// Replaces whatever stands under the name (Save As) atomically and durably, once no other
+// program holds a game file there; raises RunTimeError "FILE: cannot save the game: why"
+// on failure, with the file as it was. Returns the text saved.
+std::string writeRecord(const std::string& fileName, const GameRecord& record);
+
+// The game file held for a change: locked against every other program that changes it,
+// and read while held. Raises RecordError when it cannot be held or read; a file that is
+// not there is held as missing, and saving creates it only while no other program has.
+class HeldRecordFile {
+public:
+    // Waits for another program that holds the file up to patience (a window, whose player
+    // waits meanwhile, gives up sooner than a command).
+    explicit HeldRecordFile(const std::string& fileName, std::chrono::milliseconds patience = FileLock::kPatience);
+
+    const std::string& fileName() const { return fileName_; }
+    bool exists() const { return !lock_.absent(); }
+    // The file's bytes as held; empty when it is missing.
+    const std::string& bytes() const { return bytes_; }
+    // The game in the bytes; RecordError "FILE:LINE: what is wrong" when they do not read,
+    // "File not found: FILE" when the file is missing.
+    GameRecord record(const lexicon::WordIndex* index = nullptr) const;
+    // Saves the record in place of the file held, as writeRecord does; GameFileChanged when
+    // another program (one that did not wait for the lock) changed, replaced or created the
+    // file since it was held. Returns the text saved.
+    std::string save(const GameRecord& record);
+
+private:
+    std::string fileName_;
+    FileLock lock_;
+    std::string bytes_;
+};
+
+// What a save of the game says when it fails: "FILE: cannot save the game: why".
+std::string saveFailure(const AtomicFile& file, int err);
 
 // The start position's rows as the #position header has them.
 std::string positionRows(const Grid& grid);

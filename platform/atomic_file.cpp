@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +14,11 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -41,11 +47,29 @@ void closeQuietly(int& fd) {
     fd = -1;
 }
 
-void syncFolder(const std::string& folder) {
+// A write past the file-size limit would end the program by SIGXFSZ without a word; ignored,
+// the write fails with EFBIG and the save says so. A handler the program set stays.
+void ignoreFileSizeSignal() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction current {};
+        if (::sigaction(SIGXFSZ, nullptr, &current) != 0) return;
+        if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != SIG_DFL) return;
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGXFSZ, &ignore, nullptr);
+    });
+}
+
+// Flushes the folder's entries to the disk. A folder that cannot be opened for it (one the
+// user may write but not read), or a file system that cannot flush folders, is no failure.
+int flushFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) return 0;
+    int err = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
+    return err == EINVAL ? 0 : err;
 }
 
 std::size_t longestNameIn(const std::string& folder) {
@@ -53,13 +77,17 @@ std::size_t longestNameIn(const std::string& folder) {
     return limit > 0 ? static_cast<std::size_t>(limit) : std::size_t{NAME_MAX};
 }
 
+std::string baseNameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // What every hidden name of target starts with, its folder included: "DIR/.NAME.tmp-".
 // NAME is cut, at the start of a UTF-8 character, where the whole name would not fit.
-std::string hiddenStem(const std::string& target) {
+std::string hiddenStem(const std::string& target, std::size_t longest) {
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    const std::size_t longest = longestNameIn(folderOf(target));
+    std::string name = baseNameOf(target);
     const std::size_t room = longest > 1 + kSuffixRoom ? longest - 1 - kSuffixRoom : 1;
     if (name.size() > room) {
         std::size_t cut = room;
@@ -67,6 +95,11 @@ std::string hiddenStem(const std::string& target) {
         name.resize(cut);
     }
     return folder + "." + name + std::string(kTemporaryMark);
+}
+
+std::string hiddenName(const std::string& target, std::size_t longest) {
+    static std::atomic<unsigned> counter{0};
+    return hiddenStem(target, longest) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
 
 // The process named by the rest of a hidden name, "PID-N"; nothing for any other text.
@@ -95,22 +128,9 @@ bool heldByAProgram(const std::string& path) {
     return held;
 }
 
-}  // namespace
-
-std::string folderOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string hiddenNameBeside(const std::string& target) {
-    static std::atomic<unsigned> counter{0};
-    return hiddenStem(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-}
-
-std::vector<std::string> leftTemporariesOf(const std::string& target) {
+std::vector<std::string> leftTemporaries(const std::string& target, std::size_t longest) {
     std::vector<std::string> left;
-    const std::string stem = hiddenStem(target);
+    const std::string stem = hiddenStem(target, longest);
     const std::size_t slash = stem.rfind('/');
     const std::string folderPart = slash == std::string::npos ? std::string() : stem.substr(0, slash + 1);
     const std::string_view namePart = std::string_view(stem).substr(folderPart.size());
@@ -129,18 +149,108 @@ std::vector<std::string> leftTemporariesOf(const std::string& target) {
     return left;
 }
 
+// What this program knows of the folders it saves into, by the folder's device and inode:
+// the longest name each takes, and the targets already cleared of left temporary files.
+// A search saves its work files dozens of times; the folder is read and its file system
+// asked once.
+struct FolderFacts {
+    std::size_t longestName = NAME_MAX;
+    std::set<std::string> clearedTargets;
+};
+
+std::mutex foldersMutex;
+std::map<std::pair<dev_t, ino_t>, FolderFacts>& knownFolders() {
+    static std::map<std::pair<dev_t, ino_t>, FolderFacts> folders;
+    return folders;
+}
+
+// The longest name of target's folder; at this program's first save of target, what
+// killed saves of it left behind goes.
+std::size_t prepareFolderFor(const std::string& target, bool clear) {
+    const std::string folder = folderOf(target);
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return longestNameIn(folder);
+    std::size_t longest = 0;
+    bool firstSave = false;
+    {
+        std::lock_guard lock(foldersMutex);
+        auto [at, isNew] = knownFolders().try_emplace({info.st_dev, info.st_ino});
+        if (isNew) at->second.longestName = longestNameIn(folder);
+        longest = at->second.longestName;
+        if (clear) firstSave = at->second.clearedTargets.insert(baseNameOf(target)).second;
+    }
+    if (firstSave)
+        for (const std::string& path : leftTemporaries(target, longest)) ::unlink(path.c_str());
+    return longest;
+}
+
+std::mutex faultsMutex;
+std::atomic<bool> faultsSet{false};
+std::function<int(SaveStep, const std::string&)>& faultsForTesting() {
+    static std::function<int(SaveStep, const std::string&)> faults;
+    return faults;
+}
+
+}  // namespace
+
+void setSaveFaultsForTesting(std::function<int(SaveStep, const std::string& target)> faults) {
+    std::lock_guard lock(faultsMutex);
+    faultsSet = static_cast<bool>(faults);
+    faultsForTesting() = std::move(faults);
+}
+
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string shownFolderOf(const std::string& path) {
+    const std::string folder = folderOf(path);
+    char resolved[PATH_MAX];
+    return ::realpath(folder.c_str(), resolved) != nullptr ? std::string(resolved) : folder;
+}
+
+std::string hiddenNameBeside(const std::string& target) { return hiddenName(target, prepareFolderFor(target, false)); }
+
+std::vector<std::string> leftTemporariesOf(const std::string& target) {
+    return leftTemporaries(target, prepareFolderFor(target, false));
+}
+
 void removeLeftTemporaries(const std::string& target) {
     for (const std::string& path : leftTemporariesOf(target)) ::unlink(path.c_str());
 }
 
-int AtomicFile::open(const std::string& target, Durability durability) {
+void forgetClearedTargets() {
+    std::lock_guard lock(foldersMutex);
+    knownFolders().clear();
+}
+
+int AtomicFile::stepFails(SaveStep step) {
+    failedStep_ = step;
+    if (!faultsSet) return 0;
+    std::function<int(SaveStep, const std::string&)> faults;
+    {
+        std::lock_guard lock(faultsMutex);
+        faults = faultsForTesting();
+    }
+    return faults ? faults(step, target_) : 0;
+}
+
+int AtomicFile::open(const std::string& target, Durability durability, Replace replace) {
     discard();
     target_ = target;
     durable_ = durability == Durability::Durable;
+    mustBeNew_ = replace == Replace::Never;
+    targetExisted_ = false;
     folderRefused_ = false;
+    ignoreFileSizeSignal();
+    if (int err = stepFails(SaveStep::Open); err != 0) return err;
     struct stat old {};
     bool replacesFile = false;
     if (::lstat(target.c_str(), &old) == 0) {
+        targetExisted_ = true;
+        if (mustBeNew_) return EEXIST;
         if (S_ISDIR(old.st_mode)) return EISDIR;
         if (S_ISREG(old.st_mode)) {
             if (::access(target.c_str(), W_OK) != 0) return errno;
@@ -149,8 +259,9 @@ int AtomicFile::open(const std::string& target, Durability durability) {
     } else if (errno != ENOENT) {
         return errno;
     }
-    // What a killed save of this file left goes now, so it never piles up.
-    removeLeftTemporaries(target);
+    // What killed saves of this file left goes at this program's first save of it, so it
+    // never piles up.
+    longestName_ = prepareFolderFor(target, true);
     const std::string folder = folderOf(target);
     int err = 0;
     if (canNameUnnamedFiles()) {
@@ -172,7 +283,7 @@ int AtomicFile::open(const std::string& target, Durability durability) {
 
 int AtomicFile::openNamed(unsigned mode) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::string name = hiddenNameBeside(target_);
+        std::string name = hiddenName(target_, longestName_);
         fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ >= 0) {
             staged_ = std::move(name);
@@ -185,6 +296,7 @@ int AtomicFile::openNamed(unsigned mode) {
 
 int AtomicFile::write(std::string_view bytes) {
     if (fd_ < 0) return EBADF;
+    if (int err = stepFails(SaveStep::Write); err != 0) return err;
     while (!bytes.empty()) {
         ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0) {
@@ -199,9 +311,13 @@ int AtomicFile::write(std::string_view bytes) {
 
 int AtomicFile::finish() {
     if (fd_ < 0) return held_ >= 0 ? 0 : EBADF;
-    if (durable_ && ::fsync(fd_) != 0) return fail(errno);
+    if (durable_) {
+        if (int err = stepFails(SaveStep::FlushFile); err != 0) return fail(err);
+        if (::fsync(fd_) != 0) return fail(errno);
+    }
     // A second descriptor keeps the file (and its lock) once the writing one is closed,
     // whose close reports a failed write on some file systems.
+    if (int err = stepFails(SaveStep::Close); err != 0) return fail(err);
     held_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     if (held_ < 0) return fail(errno);
     if (int err = closeChecked(fd_); err != 0) return fail(err);
@@ -211,10 +327,11 @@ int AtomicFile::finish() {
 int AtomicFile::nameNow() {
     if (fd_ >= 0 || held_ < 0) return EBADF;
     if (!staged_.empty()) return 0;
+    if (int err = stepFails(SaveStep::Name); err != 0) return err;
     const std::string self = pathOfDescriptor(held_);
     int err = EEXIST;
     for (int attempt = 0; attempt < kNameAttempts && err == EEXIST; ++attempt) {
-        std::string name = hiddenNameBeside(target_);
+        std::string name = hiddenName(target_, longestName_);
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             staged_ = std::move(name);
             err = 0;
@@ -227,19 +344,53 @@ int AtomicFile::nameNow() {
 
 int AtomicFile::place() {
     if (fd_ >= 0 || held_ < 0) return EBADF;
-    if (staged_.empty()) {
-        // Nothing under the target's name: the file takes it at once and has no other.
-        if (::linkat(AT_FDCWD, pathOfDescriptor(held_).c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            if (durable_) syncFolder(folderOf(target_));
-            return 0;
-        }
-        if (errno != EEXIST) return errno;
-        if (int err = nameNow(); err != 0) return err;
+    // How to go back should the folder's flush fail: a durable save is all or nothing.
+    enum class Undo { Nothing, Unlink, SwapBack } undo = Undo::Nothing;
+    // A name that was free at open is taken by a link, which never replaces a file put
+    // there meanwhile; a name taken at open is not tried, the link would fail.
+    if (staged_.empty() && (!targetExisted_ || mustBeNew_)) {
+        if (int err = stepFails(SaveStep::Place); err != 0) return err;
+        if (::linkat(AT_FDCWD, pathOfDescriptor(held_).c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            undo = Undo::Unlink;
+        else if (errno != EEXIST || mustBeNew_)
+            return errno;
+    } else if (mustBeNew_) {
+        // Named from the start, where the system has no unnamed files.
+        if (int err = stepFails(SaveStep::Place); err != 0) return err;
+        if (::link(staged_.c_str(), target_.c_str()) != 0) return errno;
+        ::unlink(staged_.c_str());
+        staged_.clear();
+        undo = Undo::Unlink;
     }
-    if (::rename(staged_.c_str(), target_.c_str()) != 0) return errno;
-    staged_.clear();
-    if (durable_) syncFolder(folderOf(target_));
-    return 0;
+    if (undo == Undo::Nothing) {
+        if (int err = nameNow(); err != 0) return err;
+        if (int err = stepFails(SaveStep::Place); err != 0) return err;
+        // A durable save swaps the names, so that the old file can come back; where the
+        // file system cannot swap them (or the old file has gone), a rename serves.
+        int err = ENOSYS;
+        if (durable_)
+            err = ::renameat2(AT_FDCWD, staged_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
+        if (err == 0) {
+            undo = Undo::SwapBack;  // staged_ names the old file now
+        } else if (err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == ENOENT) {
+            if (::rename(staged_.c_str(), target_.c_str()) != 0) return errno;
+            staged_.clear();
+        } else {
+            return err;
+        }
+    }
+    if (!durable_) return 0;
+    int err = stepFails(SaveStep::FlushFolder);
+    if (err == 0) err = flushFolder(folderOf(target_));
+    if (err == 0) {
+        if (undo == Undo::SwapBack) ::unlink(staged_.c_str());
+        staged_.clear();
+        return 0;
+    }
+    // The new file may never reach the disk: the name goes back to what it was.
+    if (undo == Undo::Unlink) ::unlink(target_.c_str());
+    if (undo == Undo::SwapBack) ::renameat2(AT_FDCWD, staged_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE);
+    return err;
 }
 
 int AtomicFile::replaceTarget() {

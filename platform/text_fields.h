@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,3 +21,9 @@ std::optional<Number> parseWhole(std::string_view digits, Number low, Number hig
     if (ec != std::errc() || end != digits.data() + digits.size() || value < low || value > high) return std::nullopt;
     return value;
 }
+
+// Text from outside (a line of a file, a turn as typed) as a message shows it: UTF-8
+// characters as they are, but control characters and bytes that are no part of a UTF-8
+// character written as \xHH, so that nothing shown is cut short by a NUL or taken by a
+// terminal as a command; past `longest` characters, cut and ended by "…".
+std::string shownText(std::string_view text, std::size_t longest = std::string_view::npos);

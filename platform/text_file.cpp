@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -14,13 +12,6 @@ constexpr std::size_t kBufferSize = 1 << 16;
 constexpr const char* kNotRegular = "not a regular file";
 
 bool isRegularFile(const struct stat& info) { return S_ISREG(info.st_mode); }
-
-// The folder a file name lies in, as the user knows it: its full path where it can be found.
-std::string shownFolderOf(const std::string& name) {
-    const std::string folder = folderOf(name);
-    char resolved[PATH_MAX];
-    return ::realpath(folder.c_str(), resolved) != nullptr ? std::string(resolved) : folder;
-}
 }  // namespace
 
 TextFile::~TextFile() { drop(); }

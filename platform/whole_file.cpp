@@ -38,15 +38,19 @@ std::string readWholeFile(const std::string& name, std::size_t maxBytes, bool re
         if (errno == ELOOP && refuseLinks) refuse(name, "a symbolic link, not a file");
         throw InOutError(InOutError::codeForErrno(errno, InOutError::kFileNotFound), name);
     }
+    return readWholeDescriptor(fd.get(), name, maxBytes);
+}
+
+std::string readWholeDescriptor(int fd, const std::string& name, std::size_t maxBytes) {
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) refuse(name, std::strerror(errno));
+    if (::fstat(fd, &info) != 0) refuse(name, std::strerror(errno));
     if (!S_ISREG(info.st_mode)) refuse(name, "not a regular file");
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
         refuse(name, "larger than " + std::to_string(maxBytes) + " bytes");
     std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
     std::size_t got = 0;
     while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+        const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) refuse(name, std::strerror(errno));
         if (n == 0) break;  // shrunk while read

@@ -9,8 +9,11 @@
 #include <string>
 
 // Raises the run time's InOutError for a file that cannot be opened ("File not found:
-// NAME"), RunTimeError "NAME: reason" for an unreadable, irregular or too large one. With refuseLinks a symbolic link is refused too, rather than followed.
+// NAME"), RunTimeError "NAME: reason" for an unreadable, irregular or too large one. With
+// refuseLinks a symbolic link is refused too, rather than followed.
 std::string readWholeFile(const std::string& name, std::size_t maxBytes, bool refuseLinks = false);
+// The same for a file open for reading (from its start), named name in the errors.
+std::string readWholeDescriptor(int fd, const std::string& name, std::size_t maxBytes);
 
 // Changes when the file is replaced or written: its inode, size and modification time.
 struct FileStamp {

@@ -88,8 +88,24 @@ void GameController::open(const std::string& file) {
 }
 
 void GameController::saveAs(const std::string& file) {
-    session_.saveAs(file);
+    try {
+        session_.saveAs(file);
+    } catch (...) {
+        showWork();
+        throw;
+    }
     showGame();
+}
+
+bool GameController::checkFile() {
+    const bool before = session_.fileChangedElsewhere();
+    const bool now = session_.checkFile();
+    if (now != before) showWork();
+    return now;
+}
+
+void GameController::reload() {
+    change([&] { session_.reload(); });
 }
 
 std::string GameController::newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
@@ -308,6 +324,8 @@ void GameController::thinkingChanged(int depth, const std::optional<game::Move>&
 }
 
 // The computer's move goes the way of a person's: the session plays it and saves the file.
+// One that cannot be saved leaves the computer waiting (its Go on tries again), and the
+// reason goes up to the window.
 void GameController::chosen(const std::optional<game::Move>& move) {
     change([&] { session_.playChosen(move); });
 }
@@ -344,6 +362,8 @@ BoardScreen GameController::board() const {
 
 GameScreen GameController::screen() const {
     GameScreen screen;
+    screen.fileChangedElsewhere = session_.fileChangedElsewhere();
+    screen.saveFailure = session_.saveFailure();
     if (!session_.isOpen()) return screen;
     const game::GameRecord& record = session_.record();
     const game::Position& position = record.current();

@@ -37,7 +37,23 @@ public:
     // The game of a file; a file that does not read raises its "FILE:LINE: what is wrong",
     // with the game open before kept.
     void open(const std::string& file);
+    // Saves the game to another file, which every change then goes to; whatever stands there
+    // is replaced (the window asks first). The way out when the game's file cannot be saved,
+    // or holds another program's game.
     void saveAs(const std::string& file);
+
+    // A change that cannot be saved raises its reason (RunTimeError, naming the file) and
+    // leaves the game as it was; screen().saveFailure says it until a change is saved. When
+    // another program saved a game to the file since this one read it, the change raises
+    // game::GameFileChanged and screen().fileChangedElsewhere is set: the window offers
+    // reload() (the file's game, in place of this one) and Save As (this game, elsewhere).
+    //
+    // Looks whether another program changed the game's file (when the window is activated,
+    // say): sets or clears fileChangedElsewhere, and shows the picture anew when it changes.
+    bool checkFile();
+    // Opens the game's file again, with the game another program saved there; raises the
+    // file's fault when it does not read, the game kept.
+    void reload();
     // A new game saved to its file, or one recorded from a grid as it stands; the reason when
     // it cannot be. Seats, where given, say who plays each side from now on.
     std::string newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,

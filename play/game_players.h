@@ -32,6 +32,9 @@ public:
     // it until it is told to go on.
     bool paused() const { return paused_; }
     void pause() { paused_ = !anyPerson(); }
+    // The computer's move could not be saved: it waits, against a person too, until it is
+    // told to go on (and tries again) or the game changes otherwise.
+    void halt() { paused_ = true; }
     void goOn() { paused_ = false; }
 
     // With the record's current position shown (not an earlier one).

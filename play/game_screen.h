@@ -120,6 +120,14 @@ struct GameScreen {
     bool offerReturn = false;             // back to the current position
     WorkLine work;
     GameActions enabled;
+    // The game's file holds a game another program saved there since this one read it:
+    // every change is refused until the game is reloaded (GameController::reload) or saved
+    // elsewhere (Save As). Set by a refused change or by GameController::checkFile.
+    bool fileChangedElsewhere = false;
+    // Why the last change could not be saved (a full disk, a folder that is not writable,
+    // the file changed elsewhere), naming the file; empty once a change is saved. The game
+    // shown is the one before that change.
+    std::string saveFailure;
 };
 
 // What became of a word the player entered, by tracing it or typing it.

@@ -1,6 +1,7 @@
 #include "play/game_session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 
 #include "game/move_text.h"
@@ -8,21 +9,64 @@
 #include "game/record_file.h"
 #include "platform/cp1251.h"
 #include "platform/text_fields.h"
+#include "platform/whole_file.h"
 
 namespace {
 
+// How long a change waits for another program that holds the game file: the player waits
+// meanwhile, and is told rather than kept waiting long.
+constexpr std::chrono::milliseconds kPatience{2000};
+
 bool allLetters(std::string_view word) { return std::all_of(word.begin(), word.end(), cp1251::isUpperLetter); }
+
+// The bytes of a game file now: nothing when there is none. A file that cannot be read
+// raises its error.
+std::optional<std::string> bytesOf(const std::string& file) {
+    try {
+        return readWholeFile(file, game::kLargestRecord, true);
+    } catch (const InOutError& e) {
+        if (e.code() == InOutError::kFileNotFound) return std::nullopt;
+        throw;
+    }
+}
 
 }  // namespace
 
-void GameSession::commit(game::GameRecord changed, const std::string& file) {
-    game::writeRecord(file, changed);
+void GameSession::store(const game::GameRecord& record, const std::string& file) {
+    // What this program saw is known only of its own file; another file must hold no game.
+    const std::optional<std::string> seen = file == file_ ? seen_ : std::nullopt;
+    try {
+        game::HeldRecordFile held(file, kPatience);
+        if (held.exists() && (!seen || held.bytes() != *seen)) throw game::GameFileChanged(file);
+        seen_ = held.save(record);
+    } catch (const game::GameFileChanged& e) {
+        if (file == file_) changedElsewhere_ = true;
+        saveFailure_ = e.what();
+        throw;
+    } catch (const std::exception& e) {
+        saveFailure_ = e.what();
+        throw;
+    }
+    fileSettled();
+}
+
+void GameSession::fileSettled() {
+    changedElsewhere_ = false;
+    saveFailure_.clear();
+}
+
+void GameSession::commit(game::GameRecord changed, const std::string& file, bool pause) {
+    store(changed, file);
     // A seat changed lets a paused game go on; the others leave the pause as it is.
     for (int p = 0; p < game::kPlayers; ++p)
         if (players_.seat(p) != changed.seat(p)) players_.setSeat(p, changed.seat(p));
     record_ = std::move(changed);
     file_ = file;
     viewing_.reset();
+    if (pause)
+        players_.pause();
+    else if (players_.anyPerson())
+        players_.goOn();  // a computer that waited after a move it could not save goes on
     list();
 }
 
@@ -42,12 +86,32 @@ void GameSession::setSeat(int player, Seat seat) {
 void GameSession::list() { moves_ = game::legalMoves(record_->current(), dictionary_.index()); }
 
 void GameSession::open(const std::string& file) {
-    game::GameRecord record = game::readRecord(file, &dictionary_.index());
+    const std::optional<std::string> bytes = bytesOf(file);
+    if (!bytes) throw InOutError(InOutError::kFileNotFound, file);
+    game::GameRecord record = game::parseRecord(*bytes, file, &dictionary_.index());
     for (int p = 0; p < game::kPlayers; ++p) players_.setSeat(p, record.seat(p));
     record_ = std::move(record);
     file_ = file;
+    seen_ = bytes;
+    fileSettled();
     viewing_.reset();
     list();
+}
+
+void GameSession::reload() { open(file_); }
+
+bool GameSession::checkFile() {
+    if (!record_) return false;
+    std::optional<std::string> now;
+    try {
+        now = bytesOf(file_);
+    } catch (const RunTimeError&) {
+        changedElsewhere_ = true;  // something else stands there now
+        return true;
+    }
+    // A file taken away holds no turn to lose: the next change saves the game anew.
+    changedElsewhere_ = now && now != seen_;
+    return changedElsewhere_;
 }
 
 std::string GameSession::newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
@@ -79,8 +143,16 @@ std::string GameSession::startFromGrid(const game::Grid& grid, std::string_view 
 
 void GameSession::saveAs(const std::string& file) {
     if (!record_) return;
-    game::writeRecord(file, *record_);
+    std::string text;
+    try {
+        text = game::writeRecord(file, *record_);
+    } catch (const std::exception& e) {
+        saveFailure_ = e.what();
+        throw;
+    }
     file_ = file;
+    seen_ = std::move(text);
+    fileSettled();
 }
 
 std::string GameSession::randomStartWord() {
@@ -115,10 +187,16 @@ void GameSession::pass() {
 
 void GameSession::playChosen(const std::optional<game::Move>& move) {
     if (!record_ || viewing_ || record_->current().isOver()) return;
-    if (move)
-        play(*move);
-    else
-        pass();
+    try {
+        if (move)
+            play(*move);
+        else
+            pass();
+    } catch (...) {
+        // Not thought out again and again into the same failure: it waits to be told to go on.
+        players_.halt();
+        throw;
+    }
 }
 
 bool GameSession::undo() {
@@ -127,8 +205,7 @@ bool GameSession::undo() {
     if (turns == 0) return false;
     game::GameRecord changed = *record_;
     for (std::size_t i = 0; i < turns; ++i) changed.undo();
-    commit(std::move(changed), file_);
-    players_.pause();
+    commit(std::move(changed), file_, true);
     return true;
 }
 
@@ -138,8 +215,7 @@ bool GameSession::redo() {
     if (turns == 0) return false;
     game::GameRecord changed = *record_;
     for (std::size_t i = 0; i < turns; ++i) changed.redo();
-    commit(std::move(changed), file_);
-    players_.pause();
+    commit(std::move(changed), file_, true);
     return true;
 }
 

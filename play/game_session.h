@@ -1,8 +1,16 @@
 #pragma once
 // A game played in the windows: the record and the file it is saved to after every change,
 // the legal moves of the player to move, who plays each side, undo and redo, and an earlier
-// position shown read-only. A change is saved before it is made: one that cannot be saved
-// leaves the game as it was, and the save's error is raised.
+// position shown read-only.
+//
+// Every change of the game is made on a copy of the record and saved first; only a saved
+// change becomes the game's. A change that cannot be saved raises the reason (a
+// RunTimeError naming the file) and leaves the record, the list and the file as they were:
+// the player may try again, or save the game elsewhere. A save holds the file against other
+// programs (game::HeldRecordFile) and goes ahead only while the file still holds what this
+// program last read or saved there (or nothing): a game another program saved there
+// meanwhile is never replaced. The change is then refused with game::GameFileChanged, the
+// session says the file changed elsewhere, and reload opens it.
 
 #include <array>
 #include <cstddef>
@@ -35,8 +43,19 @@ public:
     // separated by blanks or commas), saved to the file given; the reason when it cannot be.
     std::string startFromGrid(const game::Grid& grid, std::string_view playedWords,
                               const std::array<std::string, game::kPlayers>& names, const std::string& file);
-    // Saves the game to another file, which every change then goes to.
+    // Saves the game to another file, which every change then goes to. Whatever stands
+    // there is replaced: the player chose the file.
     void saveAs(const std::string& file);
+    // Opens the game's file again: the game another program saved there.
+    void reload();
+    // Whether the file now holds something else than this program last read or saved there:
+    // another program changed it. A file taken away is no change (the next save makes it anew).
+    bool checkFile();
+    // Another program changed the file: found at the last change, which was refused, or by
+    // checkFile. Until the file holds again what this program saw, every change is refused.
+    bool fileChangedElsewhere() const { return changedElsewhere_; }
+    // Why the last change could not be saved; empty once a change is saved.
+    const std::string& saveFailure() const { return saveFailure_; }
 
     // The dictionary's word index the moves are listed from; raises the run time's error
     // when the file cannot be read. Read again when the file changes: a copy is what may
@@ -61,7 +80,8 @@ public:
     game::CheckedMove check(std::string_view marked, game::Cell cell, const std::vector<game::Cell>& path);
     void pass();
     // The computer's choice for the player to move: its move, or a pass when it has none.
-    // Played like a person's move, so the file is saved and undo takes it back.
+    // Played like a person's move, so the file is saved and undo takes it back. When it
+    // cannot be saved the computer waits (GamePlayers::halt) until told to go on.
     void playChosen(const std::optional<game::Move>& move);
     // Against the computer, undo and redo go as far as the next position where a person is
     // to move (GamePlayers); between people, one turn.
@@ -82,8 +102,12 @@ public:
     void returnToCurrent();
 
 private:
-    // Saves the changed record to the file, and only then makes it the game's.
-    void commit(game::GameRecord changed, const std::string& file);
+    // Saves the record in place of the file, as the class comment says.
+    void store(const game::GameRecord& record, const std::string& file);
+    void fileSettled();
+    // Saves the changed record to the file, and only then makes it the game's; pause: as undo
+    // pauses a game between two computers.
+    void commit(game::GameRecord changed, const std::string& file, bool pause = false);
     // A new game's record with the seats chosen for it.
     game::GameRecord withSeats(game::GameRecord record) const;
     void list();
@@ -92,6 +116,10 @@ private:
     GamePlayers players_;
     std::optional<game::GameRecord> record_;
     std::string file_;
+    // The bytes of file_ as this program last read or saved them; nothing: no file was there.
+    std::optional<std::string> seen_;
+    bool changedElsewhere_ = false;
+    std::string saveFailure_;
     std::vector<game::Move> moves_;
     std::optional<std::size_t> viewing_;
 };

@@ -1,6 +1,7 @@
 #include "cli/game/game_batch.h"
 
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "cli/command_line.h"
@@ -11,7 +12,6 @@
 #include "game/rules.h"
 #include "lexicon/lexicon.h"
 #include "platform/cp1251.h"
-#include "platform/whole_file.h"
 #include "play/game_text.h"
 
 namespace {
@@ -45,23 +45,32 @@ std::array<std::string, game::kPlayers> playerNames(const std::string& given) {
     return names;
 }
 
+// The file is created only where none stands, even should another program create one
+// while this one makes the game.
 void newGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
     const std::string word = startWord(options.startWord, lexicon);
     const auto names = playerNames(options.players);
     game::GameRecord record(game::startPosition(word), names);
-    if (stampOf(options.newGameFile)) throw RunTimeError(options.newGameFile + ": the file exists already");
-    game::writeRecord(options.newGameFile, record);
+    const std::string exists = options.newGameFile + ": the file exists already";
+    {
+        game::HeldRecordFile held(options.newGameFile);
+        if (held.exists()) throw RunTimeError(exists);
+        try {
+            held.save(record);
+        } catch (const game::GameFileChanged&) {
+            throw RunTimeError(exists);
+        }
+    }
     std::cout << statusText(record);
 }
 
-void onGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
-    game::GameRecord record = game::readRecord(options.gameFile);
-    if (options.all) {
-        const game::Grid& grid = record.current().grid();
-        for (const game::Move& move : game::legalMoves(record.current(), lexicon.index()))
-            std::cout << cp1251::toUtf8(game::moveLine(grid, move)) << '\n';
-        return;
-    }
+// A turn played or taken back holds the file from the reading to the saving, so that two
+// commands at once each add their turn to the other's; a program that changed the file
+// without waiting for it makes the save refuse (GameFileChanged), the file left as it is.
+// The file is let go before the position is printed.
+void changeGame(const CommandLine& options) {
+    std::optional<game::HeldRecordFile> held(std::in_place, options.gameFile);
+    game::GameRecord record = held->record();
     if (options.play) {
         if (*options.play == "-") {
             if (record.current().isOver()) throw turnFault(options, "the game is over");
@@ -71,10 +80,22 @@ void onGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
             if (!checked.move) throw turnFault(options, checked.error);
             record.play(*checked.move);
         }
-        game::writeRecord(options.gameFile, record);
-    } else if (options.undo) {
-        if (!record.undo()) throw turnFault(options, "there is no turn to take back");
-        game::writeRecord(options.gameFile, record);
+    } else if (!record.undo()) {
+        throw turnFault(options, "there is no turn to take back");
+    }
+    held->save(record);
+    held.reset();
+    std::cout << statusText(record);
+}
+
+void onGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
+    if (options.play || options.undo) return changeGame(options);
+    game::GameRecord record = game::readRecord(options.gameFile);
+    if (options.all) {
+        const game::Grid& grid = record.current().grid();
+        for (const game::Move& move : game::legalMoves(record.current(), lexicon.index()))
+            std::cout << cp1251::toUtf8(game::moveLine(grid, move)) << '\n';
+        return;
     }
     std::cout << statusText(record);
 }

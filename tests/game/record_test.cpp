@@ -113,7 +113,8 @@ TEST_P(ReadingFaults, StopTheReadingAtTheirLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameFile, ReadingFaults, testing::Values(
-    Fault{"Empty", "", "0: not a game record: the first line must be #wordgrid-game 1"},
+    Fault{"Empty", "", "1: not a game record: the first line must be #wordgrid-game 1"},
+    Fault{"EmptyLinesOnly", "\n\r\n\n", "1: not a game record: the first line must be #wordgrid-game 1"},
     Fault{"OtherFormat", "#wordgrid-game 2\n", "1: not a game record: the first line must be #wordgrid-game 1"},
     Fault{"NoPosition", "#wordgrid-game 1\n#played ПАРУС\nАнна\t-\n", "3: no #position line before the turns"},
     Fault{"ShortRow", "#wordgrid-game 1\n#position ..../...../ПАРУС/...../.....\n",
@@ -146,8 +147,50 @@ INSTANTIATE_TEST_SUITE_P(GameFile, ReadingFaults, testing::Values(
           "8: the total is 6, not 3"},
     Fault{"AfterTheEnd", head("Анна\t-\nБорис\t-\nАнна\t-\n"), "8: the game is over"},
     Fault{"NotUtf8", head("Анна\t\xff\n"), "6: not UTF-8 text"},
-    Fault{"LongLine", head(std::string(5000, '\t') + "\n"), "6: a line longer than 4096 bytes"}),
+    Fault{"LongLine", head(std::string(5000, '\t') + "\n"), "6: a line longer than 4096 bytes"},
+    // A header line is written back as it was read: one that a CR, NUL, ESC or another
+    // control character ends or holds would not be the same the next time.
+    Fault{"HeaderWithCr", head("").substr(0, 17) + "#event club\r\r\n", "2: a header line may not hold a tab or another control character"},
+    Fault{"HeaderWithNul", head(std::string("#event a\0b\n", 11)), "6: a header line may not hold a tab or another control character"},
+    Fault{"HeaderWithEsc", head("#event \x1b[31mred\n"), "6: a header line may not hold a tab or another control character"},
+    Fault{"HeaderWithTab", head("#event club\tnight\n"), "6: a header line may not hold a tab or another control character"},
+    Fault{"HeaderWithDel", head("#event \x7f\n"), "6: a header line may not hold a tab or another control character"},
+    Fault{"HeaderWithC1", head("#event \xc2\x85\n"), "6: a header line may not hold a tab or another control character"},
+    Fault{"NameWithCr", "#wordgrid-game 1\n#player1 Анна\r\r\n", "2: a header line may not hold a tab or another control character"},
+    Fault{"PlayedWithEsc", "#wordgrid-game 1\n#played ПАРУС\x1b\n", "2: a header line may not hold a tab or another control character"},
+    // What a line held is shown escaped, whole: a NUL does not cut the message short.
+    Fault{"NulInName", head(std::string("Ан\0на\t-\n", 12)), "6: no player is called Ан\\x00на"},
+    Fault{"EscInWord", head("Анна\tУС\x1bы\t2,5\t3,4 3,5 2,5\t3\t3\n"), "6: \"УС\\x1Bы\" is no marked word: 2 to 25 letters А to Я, the new letter alone in lower case"},
+    Fault{"NulInPass", head(std::string("Анна\t-\0\n", 12)), "6: a turn of two fields is a pass, '-', not \"-\\x00\""},
+    Fault{"LongScore", head("Анна\tУСы\t2,5\t3,4 3,5 2,5\t" + std::string(300, '7') + "\t3\n"),
+          "6: the score is 3, not " + std::string(120, '7') + "\u2026"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every header line read is written back with the same bytes, and the file written reads
+// back to itself: the exact form holds for whatever the reader lets through.
+TEST(GameFile, AcceptedHeadersAreWrittenBackAsTheyWereRead) {
+    for (const std::string other : {"#event club night", "#event  two blanks and a trailing one ", "#", "#wordgrid-game 1",
+                                    "#другое заголовок ё", "#player3 Вера", "#played2"}) {
+        SCOPED_TRACE(other);
+        const std::string text = kGameFile.substr(0, kGameFile.find("#event")) + other + "\n" +
+                                 kGameFile.substr(kGameFile.find("Анна\tПАРУСа"));
+        const std::string written = game::recordText(game::parseRecord(text, "game.txt"));
+        EXPECT_EQ(written, text);
+        EXPECT_EQ(game::recordText(game::parseRecord(written, "game.txt")), written);
+    }
+}
+
+// A typed turn is echoed in its messages escaped and cut: bytes that are not UTF-8, control
+// characters, a path of any length.
+TEST(GameFile, ATypedTurnIsEchoedEscapedAndCut) {
+    const game::Position start = game::startPosition(win("ПАРУС"));
+    EXPECT_EQ(game::parseTurn(start, "\xff\xfe\x1b 2,5").error, "\"\\xFF\\xFE\\x1B\" is no marked word");
+    EXPECT_EQ(game::parseTurn(start, "УСы 2,\x07").error, "\"2,\\x07\" is no cell: row,column from 1 to 5");
+    std::string path;
+    while (path.size() < 80'000) path += "3,4 ";
+    const std::string error = game::parseTurn(start, "УСы 2,5 " + path + "x").error;
+    EXPECT_EQ(error, "\"" + path.substr(0, 120) + "\u2026\" is no path: cells row,column separated by blanks");
+}
 
 TEST(GameFile, HostileFilesAreRefusedAtOnce) {
     TempDir dir;

@@ -1,5 +1,6 @@
 // The temporary files of saves: their hidden names, what a killed save leaves behind, and
-// the next save, which removes it.
+// the next program's save, which removes it; a save failing at each of its steps; a save
+// that must not replace a file; a durable save whose folder cannot be flushed.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -42,7 +43,7 @@ void saveKilledBeforeTheRename(const std::string& target) {
     EXPECT_TRUE(WIFSIGNALED(status)) << "the save failed before its kill";
 }
 
-TEST(AtomicFile, AHiddenNameLeftByAKilledSaveGoesAtTheNextSave) {
+TEST(AtomicFile, AHiddenNameLeftByAKilledSaveGoesAtTheFirstSaveOfTheFile) {
     TempDir dir;
     dir.write("out.txt", "old\r\n");
     saveKilledBeforeTheRename("out.txt");
@@ -117,10 +118,123 @@ TEST(AtomicFile, SavesUnderNamesUpToTheLongestTheFileSystemTakes) {
         EXPECT_TRUE(cp1251::decodeUtf8(hidden).has_value()) << hidden;
         saveKilledBeforeTheRename(name);
         EXPECT_EQ(leftTemporariesOf(name).size(), 1u);
+        forgetClearedTargets();  // the next program
         save(name, "third");
         EXPECT_EQ(dir.read(name), "third\r\n");
         EXPECT_EQ(dir.fileNames(), std::vector<std::string>{name});
     }
+}
+
+// The folder is read for left hidden names once per program and file, not at every save:
+// a search saves its work files dozens of times.
+TEST(AtomicFile, EachProgramClearsLeftHiddenNamesAtItsFirstSaveOfTheFile) {
+    TempDir dir;
+    save("out.txt", "first");
+    saveKilledBeforeTheRename("out.txt");
+    save("out.txt", "second");
+    EXPECT_EQ(leftTemporariesOf("out.txt").size(), 1u) << "left for the next program";
+    forgetClearedTargets();
+    save("out.txt", "third");
+    EXPECT_EQ(dir.read("out.txt"), "third\r\n");
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"out.txt"});
+}
+
+// Makes one step of every save fail while it lives.
+class FailingStep {
+public:
+    FailingStep(SaveStep step, int err) {
+        setSaveFaultsForTesting([step, err](SaveStep at, const std::string&) { return at == step ? err : 0; });
+    }
+    ~FailingStep() { setSaveFaultsForTesting({}); }
+    FailingStep(const FailingStep&) = delete;
+    FailingStep& operator=(const FailingStep&) = delete;
+};
+
+int saveWhole(const std::string& target, std::string_view bytes, AtomicFile::Durability durability, SaveStep* failedAt = nullptr) {
+    AtomicFile file;
+    int err = file.open(target, durability);
+    if (err == 0) err = file.write(bytes);
+    if (err == 0) err = file.commit();
+    if (failedAt != nullptr) *failedAt = file.failedStep();
+    return err;
+}
+
+const char* stepName(SaveStep step) {
+    switch (step) {
+        case SaveStep::Open: return "open";
+        case SaveStep::Write: return "write";
+        case SaveStep::FlushFile: return "flush the file";
+        case SaveStep::Close: return "close";
+        case SaveStep::Name: return "name";
+        case SaveStep::Place: return "place";
+        case SaveStep::FlushFolder: return "flush the folder";
+    }
+    return "?";
+}
+
+// A save that fails at any step leaves the old file (or no file) and nothing else, and says
+// which step failed. A durable save whose folder cannot be flushed once the new file is in
+// place puts the old one back.
+TEST(AtomicFile, ASaveFailingAtAnyStepLeavesTheOldFileAndNoHiddenOne) {
+    using D = AtomicFile::Durability;
+    for (const D durability : {D::Volatile, D::Durable}) {
+        for (const bool earlier : {true, false}) {
+            for (const SaveStep step : {SaveStep::Open, SaveStep::Write, SaveStep::FlushFile, SaveStep::Close,
+                                        SaveStep::Name, SaveStep::Place, SaveStep::FlushFolder}) {
+                SCOPED_TRACE(std::string(stepName(step)) + (durability == D::Durable ? ", durable" : "") +
+                             (earlier ? ", over an earlier file" : ""));
+                TempDir dir;
+                if (earlier) dir.write("out.txt", "old\r\n");
+                SaveStep failedAt = SaveStep::Open;
+                int err = 0;
+                {
+                    FailingStep failing(step, EIO);
+                    err = saveWhole("out.txt", "new\r\n", durability, &failedAt);
+                }
+                // Steps a save of this kind does not take cannot fail: the save succeeds.
+                const bool taken = (durability == D::Durable || (step != SaveStep::FlushFile && step != SaveStep::FlushFolder)) &&
+                                   (earlier || step != SaveStep::Name);
+                if (!taken) {
+                    EXPECT_EQ(err, 0);
+                    EXPECT_EQ(dir.read("out.txt"), "new\r\n");
+                    continue;
+                }
+                EXPECT_EQ(err, EIO);
+                EXPECT_EQ(failedAt, step);
+                if (earlier)
+                    EXPECT_EQ(dir.read("out.txt"), "old\r\n");
+                else
+                    EXPECT_FALSE(dir.exists("out.txt"));
+                EXPECT_EQ(dir.fileNames(), earlier ? std::vector<std::string>{"out.txt"} : std::vector<std::string>{});
+                // Once the fault is gone the save goes through.
+                EXPECT_EQ(saveWhole("out.txt", "new\r\n", durability), 0);
+                EXPECT_EQ(dir.read("out.txt"), "new\r\n");
+                EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"out.txt"});
+            }
+        }
+    }
+}
+
+TEST(AtomicFile, AFileThatMustBeNewNeverReplacesOne) {
+    TempDir dir;
+    dir.write("there.txt", "theirs");
+    AtomicFile refused;
+    EXPECT_EQ(refused.open("there.txt", AtomicFile::Durability::Durable, AtomicFile::Replace::Never), EEXIST);
+
+    // Another program creates the file while this one writes its own.
+    AtomicFile late;
+    ASSERT_EQ(late.open("late.txt", AtomicFile::Durability::Durable, AtomicFile::Replace::Never), 0);
+    ASSERT_EQ(late.write("mine"), 0);
+    dir.write("late.txt", "theirs");
+    EXPECT_EQ(late.commit(), EEXIST);
+    EXPECT_EQ(dir.read("late.txt"), "theirs");
+
+    AtomicFile first;
+    ASSERT_EQ(first.open("new.txt", AtomicFile::Durability::Durable, AtomicFile::Replace::Never), 0);
+    ASSERT_EQ(first.write("mine"), 0);
+    EXPECT_EQ(first.commit(), 0);
+    EXPECT_EQ(dir.read("new.txt"), "mine");
+    EXPECT_EQ(dir.fileNames(), (std::vector<std::string>{"late.txt", "new.txt", "there.txt"}));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "game/move_text.h"
+#include "game/record_file.h"
+#include "platform/atomic_file.h"
 #include "platform/cp1251.h"
 #include "play/game_controller.h"
 #include "play/job_thread.h"
@@ -252,6 +254,115 @@ TEST_F(GameControllerTest, AWordTypedIsPlayedWhenListedAndOtherwiseThroughTheLet
     controller.dropUnlisted();
     controller.playUnlisted();
     EXPECT_EQ(controller.session().record().played(), 1u);
+}
+
+// Makes one step of every save fail while it lives.
+class FailingStep {
+public:
+    FailingStep(SaveStep step, int err) {
+        setSaveFaultsForTesting([step, err](SaveStep at, const std::string&) { return at == step ? err : 0; });
+    }
+    ~FailingStep() { setSaveFaultsForTesting({}); }
+    FailingStep(const FailingStep&) = delete;
+    FailingStep& operator=(const FailingStep&) = delete;
+};
+
+std::vector<std::string> wordsOf(const GameScreen& screen) {
+    std::vector<std::string> words;
+    for (const ListedMove& move : screen.moves) words.push_back(move.word);
+    for (const RecordRow& row : screen.record) words.push_back(std::to_string(row.number) + " " + row.word.value_or("-"));
+    return words;
+}
+
+TEST_F(GameControllerTest, AChangeThatCannotBeSavedLeavesThePictureAndSaysWhy) {
+    ASSERT_EQ(newGame(), "");
+    const GameScreen before = controller.screen();
+    EXPECT_EQ(before.saveFailure, "");
+    {
+        FailingStep failing(SaveStep::Write, ENOSPC);
+        EXPECT_THROW(controller.playRow(0), RunTimeError);
+        EXPECT_THROW(controller.pass(), RunTimeError);
+    }
+    GameScreen after = controller.screen();
+    EXPECT_EQ(wordsOf(after), wordsOf(before));
+    EXPECT_EQ(after.players[0].score, 0);
+    EXPECT_EQ(after.saveFailure, "game.wordgrid: cannot save the game: No space left on device");
+    EXPECT_FALSE(after.fileChangedElsewhere);
+    controller.playRow(0);
+    after = controller.screen();
+    EXPECT_EQ(after.saveFailure, "");
+    EXPECT_EQ(after.record.size(), 1u);
+}
+
+// Another program saved a turn to the file: the window is told, its change is refused with
+// its game kept, and a reload shows the other program's game.
+TEST_F(GameControllerTest, AFileChangedElsewhereIsShownAndCanBeReloaded) {
+    ASSERT_EQ(newGame(), "");
+    EXPECT_FALSE(controller.checkFile());
+    game::GameRecord theirs = game::readRecord("game.wordgrid");
+    theirs.pass();
+    game::writeRecord("game.wordgrid", theirs);
+    const std::string saved = dir.read("game.wordgrid");
+
+    EXPECT_TRUE(controller.checkFile());
+    GameScreen screen = controller.screen();
+    EXPECT_TRUE(screen.fileChangedElsewhere);
+    EXPECT_TRUE(screen.record.empty());
+    EXPECT_THROW(controller.playRow(0), game::GameFileChanged);
+    screen = controller.screen();
+    EXPECT_TRUE(screen.fileChangedElsewhere);
+    EXPECT_EQ(screen.saveFailure, "game.wordgrid: another program changed the file since it was read; nothing was saved");
+    EXPECT_TRUE(screen.record.empty());
+    EXPECT_EQ(dir.read("game.wordgrid"), saved);
+
+    controller.reload();
+    screen = controller.screen();
+    EXPECT_FALSE(screen.fileChangedElsewhere);
+    EXPECT_EQ(screen.saveFailure, "");
+    ASSERT_EQ(screen.record.size(), 1u);
+    EXPECT_FALSE(screen.record[0].word) << "the other program's pass";
+    controller.playRow(0);
+    EXPECT_EQ(game::readRecord("game.wordgrid").played(), 2u);
+
+    // The other way out: this game saved elsewhere.
+    theirs.pass();
+    game::writeRecord("game.wordgrid", theirs);
+    EXPECT_THROW(controller.pass(), game::GameFileChanged);
+    controller.saveAs("mine.wordgrid");
+    screen = controller.screen();
+    EXPECT_FALSE(screen.fileChangedElsewhere);
+    EXPECT_EQ(screen.fileName, "mine.wordgrid");
+    EXPECT_EQ(game::readRecord("mine.wordgrid").played(), 2u);
+}
+
+TEST_F(GameControllerTest, TheComputersMoveThatCannotBeSavedWaitsForGoOn) {
+    ASSERT_EQ(newGame(std::array<Seat, 2>{std::nullopt, Level::Greedy}), "");
+    controller.playRow(0);
+    bool failed = false;
+    {
+        FailingStep failing(SaveStep::Place, ENOSPC);
+        ASSERT_TRUE(mailbox.deliverUntil(
+            [&] {
+                try {
+                    controller.deliver();
+                } catch (const RunTimeError&) {
+                    failed = true;
+                }
+            },
+            [&] { return failed; }));
+    }
+    EXPECT_EQ(controller.session().record().played(), 1u);
+    GameScreen screen = controller.screen();
+    EXPECT_EQ(screen.saveFailure, "game.wordgrid: cannot save the game: No space left on device");
+    EXPECT_EQ(screen.work.button, WorkLine::Button::GoOn);
+    EXPECT_FALSE(controller.thinking().thinking());
+    for (int i = 0; i < 20; ++i) controller.deliver();
+    EXPECT_EQ(controller.session().record().played(), 1u) << "no second try by itself";
+
+    controller.stopOrGoOn();
+    ASSERT_TRUE(deliverUntil([&] { return controller.session().record().played() == 2; }));
+    EXPECT_EQ(controller.screen().saveFailure, "");
+    EXPECT_EQ(game::readRecord("game.wordgrid").played(), 2u);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,7 +113,8 @@ TEST(SharedFolder, ASaveKilledAtEachRenameLeavesTheNextRunNoHiddenFile) {
     if (!straceWorks()) GTEST_SKIP() << "strace cannot trace programs here";
     const std::string earlierBoard = kBoardB;
     const std::vector<std::string> search = {GRIDSOLVE_BINARY, "--batch", "--length", "7", "--board", "a.txt"};
-    for (const char* call : {"rename", "linkat"}) {
+    // A durable save over an earlier file (the board file) swaps the names by renameat2.
+    for (const char* call : {"rename", "renameat2", "linkat"}) {
         for (const bool earlierFiles : {true, false}) {
             int kills = 0;
             for (int n = 1; n < 20; ++n) {
@@ -144,6 +147,40 @@ TEST(SharedFolder, ASaveKilledAtEachRenameLeavesTheNextRunNoHiddenFile) {
     }
 }
 
+// A search saves its work file at every swept cell; each save costs no more than it must.
+// The folder is read for hidden names left by killed saves once per program and file (the
+// word files at start, then the work file and the board file), the file system asked for
+// its longest name once, and no link is tried that must fail: over an earlier file the new
+// one gets its hidden name and the rename at once.
+TEST(SharedFolder, ASearchReadsTheFolderOnceAndTriesNoLinkThatFails) {
+    if (!straceWorks()) GTEST_SKIP() << "strace cannot trace programs here";
+    TempDir dir;
+    writeWordFiles(dir);
+    dir.write("a.txt", kBoardA);
+    const std::vector<std::string> search = {GRIDSOLVE_BINARY, "--batch", "--length", "8", "--board", "a.txt"};
+    ASSERT_EQ(run(search).status, 0);  // the work file and the board file there already
+    const std::string trace = (dir.path() / "trace").string();
+    std::vector<std::string> traced = {"strace", "-f", "-qq", "-o", trace, "-e", "trace=getdents64,statfs,linkat,rename,renameat2"};
+    traced.insert(traced.end(), search.begin(), search.end());
+    ASSERT_EQ(run(traced).status, 0);
+    std::map<std::string, int> calls, failed;
+    std::istringstream lines(dir.read("trace"));
+    for (std::string line; std::getline(lines, line);) {
+        // "PID  call(arguments) = result"
+        const std::size_t start = line.find_first_not_of(' ', line.find(' ')), bracket = line.find('(');
+        if (start == std::string::npos || bracket == std::string::npos || bracket < start) continue;
+        const std::string call = line.substr(start, bracket - start);
+        ++calls[call];
+        if (line.find(" = -1 ") != std::string::npos) ++failed[call];
+    }
+    const int saves = calls["rename"] + calls["renameat2"];
+    EXPECT_GE(saves, 2) << "the work file's saves and the board file's";
+    EXPECT_EQ(calls["linkat"], saves) << "one hidden name for each";
+    EXPECT_EQ(failed["linkat"], 0);
+    EXPECT_LE(calls["getdents64"], 2 * 4) << "two word files, the work file, the board file: each read once";
+    EXPECT_LE(calls["statfs"], 1);
+}
+
 const std::string kOldList = "кот\nкарандаш\n", kNewList = "дом\nоколоток\nскотовод\n";
 const std::string kOldDictionary = wordFile({"КОТ", "КАРАНДАШ"}), kOldEightLetter = wordFile({"КАРАНДАШ"});
 const std::string kNewDictionary = wordFile({"ДОМ", "ОКОЛОТОК", "СКОТОВОД"});
@@ -154,7 +191,7 @@ const std::string kNewEightLetter = wordFile({"ОКОЛОТОК", "СКОТОВ�
 TEST(SharedFolder, WordlistsKilledAtEachStepLeavesTheNextRunAMatchingPairAndNoHiddenFile) {
     if (!straceWorks()) GTEST_SKIP() << "strace cannot trace programs here";
     const std::vector<std::string> writeNew = {WORDLISTS_BINARY, "new.txt", "."};
-    for (const char* call : {"rename", "linkat", "link", "unlink"}) {
+    for (const char* call : {"rename", "renameat2", "linkat", "link", "unlink"}) {
         for (const bool nextIsWordlists : {true, false}) {
             for (int n = 1; n < 20; ++n) {
                 SCOPED_TRACE(std::string(call) + " " + std::to_string(n) + (nextIsWordlists ? ", then wordlists" : ", then octoseek"));

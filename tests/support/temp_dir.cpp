@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/atomic_file.h"
+
 TempDir::TempDir() : previous_(std::filesystem::current_path()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "wordgrid-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
     std::filesystem::current_path(path_);
+    // A save clears what killed saves left once per program and folder, and a new folder
+    // may reuse a removed one's inode: each test starts as a fresh program would.
+    forgetClearedTargets();
 }
 
 TempDir::~TempDir() {
