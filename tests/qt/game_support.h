@@ -43,12 +43,22 @@ public:
     explicit DialogAnswerer(QMessageBox::StandardButton button = QMessageBox::Ok,
                             std::function<void(QDialog&)> answer = {})
         : button_(button), answer_(std::move(answer)) {
+        start();
+    }
+    // Message boxes answered by the button of this text.
+    explicit DialogAnswerer(const QString& buttonText) : buttonText_(buttonText) { start(); }
+    QStringList texts;
+
+private:
+    void start() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                texts << box->text();
                 QAbstractButton* wanted = box->button(button_);
-                if (wanted == nullptr) wanted = box->buttons().value(0);
+                for (QAbstractButton* each : box->buttons())
+                    if (!buttonText_.isEmpty() && each->text() == buttonText_) wanted = each;
+                if (wanted == nullptr) return;
+                texts << box->text();
                 wanted->click();
             } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && answer_) {
                 // Not in the timer's own call: an answer that opens another dialog waits in it,
@@ -58,10 +68,9 @@ public:
         });
         timer_.start(10);
     }
-    QStringList texts;
 
-private:
-    QMessageBox::StandardButton button_;
+    QMessageBox::StandardButton button_ = QMessageBox::NoButton;
+    QString buttonText_;
     std::function<void(QDialog&)> answer_;
     QTimer timer_;
 };

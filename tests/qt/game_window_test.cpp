@@ -316,4 +316,31 @@ TEST_F(GameWindowTest, GridsolvesGameKeysOpenTheGameWindowBesideTheForm) {
     EXPECT_FALSE(form->programEnded());
 }
 
+// Two windows on one game's file: the second is told when the first has saved a turn, its
+// own change is refused rather than saved over that turn, and a reload shows it; nothing of
+// either game is lost.
+TEST_F(GameWindowTest, TwoWindowsOnOneFileNeverSaveOverEachOthersTurns) {
+    open();
+    newGame("ПАРУС", "Анна", "Борис");
+    GameHost other;
+    other.present();
+    other.open(gameFile());
+    ASSERT_TRUE(other.controller().session().isOpen());
+
+    enter(cellOf(2, 5), "а", {cellOf(3, 1), cellOf(3, 2), cellOf(3, 3), cellOf(3, 4), cellOf(3, 5), cellOf(2, 5)});
+    other.window().activateWindow();
+    EXPECT_EVENTUALLY(other.window().alert()->isVisible());
+    {
+        // The refused change's box offers Reload and Save As.
+        DialogAnswerer reload("Reload");
+        other.window().action("pass")->trigger();
+        ASSERT_EQ(reload.texts.size(), 1);
+    }
+    EXPECT_EQ(other.controller().session().record().played(), 1u);
+    EXPECT_FALSE(other.window().alert()->isVisible());
+    EXPECT_EQ(game::readRecord(session().fileName()).played(), 1u);
+    other.window().action("pass")->trigger();  // Борис passes, in the other window
+    EXPECT_EQ(game::readRecord(session().fileName()).played(), 2u);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <exception>
 
+#include "game/record_file.h"
 #include "play/game_files.h"
 #include "ui/qt/game/board_widget.h"
 #include "ui/qt/game/game_main_window.h"
@@ -75,6 +76,8 @@ GameHost::GameHost(QWidget* windowParent)
     connect(&w, &GameMainWindow::keysRequested, this, &GameHost::showKeys);
     connect(&w, &GameMainWindow::aboutRequested, this, &GameHost::showAbout);
     connect(&w, &GameMainWindow::quitRequested, this, &GameHost::quitRequested);
+    connect(&w, &GameMainWindow::reloadRequested, this, [this] { run([&] { controller_.reload(); }); });
+    connect(&w, &GameMainWindow::activated, this, [this] { run([&] { controller_.checkFile(); }); });
     connect(&w, &GameMainWindow::visibilityChanged, this, [this](bool shown) {
         controller_.setShown(shown);
         if (!shown) saveGeometry();
@@ -117,6 +120,19 @@ bool GameHost::run(const std::function<void()>& command) {
     try {
         command();
         return true;
+    } catch (const game::GameFileChanged&) {
+        // Nothing of either game is lost: the file keeps the other program's, the window this one.
+        QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                        tr("Another program has saved a game to %1 since it was opened here, and this change was not "
+                           "saved over it. Reload the file to go on with its game, or save this game elsewhere.")
+                            .arg(qtFile(controller_.session().fileName())),
+                        QMessageBox::Cancel, window_);
+        QPushButton* reload = box.addButton(tr("Reload"), QMessageBox::AcceptRole);
+        QPushButton* saveAs = box.addButton(tr("Save As…"), QMessageBox::ActionRole);
+        box.exec();
+        if (box.clickedButton() == reload) run([this] { controller_.reload(); });
+        if (box.clickedButton() == saveAs) askSaveAs();
+        return false;
     } catch (const std::exception& e) {
         QMessageBox::warning(window_, QGuiApplication::applicationDisplayName(), QString::fromUtf8(e.what()));
         return false;

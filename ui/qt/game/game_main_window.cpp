@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,12 +67,18 @@ GameMainWindow::GameMainWindow(QWidget* parent)
     side_->addWidget(makeListPane());
     side_->addWidget(record_);
     main_->addWidget(side_);
+    auto* central = new QWidget(this);
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(makeAlert());
+    centralLayout->addWidget(main_, 1);
     main_->setStretchFactor(0, 3);
     main_->setStretchFactor(1, 2);
     side_->setStretchFactor(0, 3);
     side_->setStretchFactor(1, 2);
     for (QSplitter* splitter : {main_, side_}) splitter->setChildrenCollapsible(false);
-    setCentralWidget(main_);
+    setCentralWidget(central);
 
     record_->setModel(recordModel_);
     setUpTable(record_);
@@ -120,6 +128,38 @@ QWidget* GameMainWindow::makeBoardPane() {
 
     connect(board_, &BoardWidget::pressed, this, [this] { filter_->clear(); });
     return pane;
+}
+
+// A bar above the board and the lists for what keeps the game from being saved: another
+// program's game in its file, or a save that failed. It offers the ways out.
+QWidget* GameMainWindow::makeAlert() {
+    alert_ = new QFrame(this);
+    alert_->setObjectName("alert");
+    alert_->setStyleSheet("#alert { background: #fbe3c0; border-bottom: 1px solid #d9a441; }");
+    auto* layout = new QHBoxLayout(alert_);
+    alertText_ = new QLabel(alert_);
+    alertText_->setWordWrap(true);
+    reload_ = new QPushButton(tr("Reload"), alert_);
+    auto* saveAs = new QPushButton(tr("Save As…"), alert_);
+    layout->addWidget(alertText_, 1);
+    layout->addWidget(reload_);
+    layout->addWidget(saveAs);
+    connect(reload_, &QPushButton::clicked, this, &GameMainWindow::reloadRequested);
+    connect(saveAs, &QPushButton::clicked, this, &GameMainWindow::saveAsRequested);
+    alert_->hide();
+    return alert_;
+}
+
+void GameMainWindow::showAlert(const GameScreen& screen) {
+    if (screen.fileChangedElsewhere) {
+        alertText_->setText(tr("Another program has saved a game to this game's file since it was opened here: no move "
+                               "is saved over it. Reload the file to go on with its game, or save this game elsewhere."));
+    } else if (!screen.saveFailure.empty()) {
+        alertText_->setText(tr("The last change could not be saved, and the game is as it was before it: %1")
+                                .arg(qtText(screen.saveFailure)));
+    }
+    reload_->setVisible(screen.fileChangedElsewhere);
+    alert_->setVisible(screen.fileChangedElsewhere || !screen.saveFailure.empty());
 }
 
 QWidget* GameMainWindow::makeListPane() {
@@ -301,6 +341,7 @@ void GameMainWindow::showWork(const GameScreen& screen) {
     stop_->setText(work.button == WorkLine::Button::GoOn ? tr("Go on") : tr("Stop"));
     stop_->setVisible(work.button != WorkLine::Button::Hidden);
 
+    showAlert(screen);
     const GameActions& enabled = screen.enabled;
     moves_->setEnabled(screen.open && enabled.moves);
     filter_->setEnabled(screen.open && enabled.filter);
@@ -398,6 +439,11 @@ void GameMainWindow::showEvent(QShowEvent* event) {
 void GameMainWindow::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     emit visibilityChanged(isVisible());
+}
+
+void GameMainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit activated();
 }
 
 void GameMainWindow::closeEvent(QCloseEvent* event) {

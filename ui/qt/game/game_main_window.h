@@ -41,6 +41,9 @@ public:
     BoardWidget* board() const { return board_; }
     QLabel* status() const { return status_; }
     QLabel* notice() const { return notice_; }
+    // The bar that says the game's file changed elsewhere or could not be saved.
+    QWidget* alert() const { return alert_; }
+    QLabel* alertText() const { return alertText_; }
     QLineEdit* filter() const { return filter_; }
     QTableView* moves() const { return moves_; }
     QTableView* record() const { return record_; }
@@ -79,16 +82,22 @@ signals:
     void quitRequested();
     // Shown or hidden: the look-ahead runs only while the window is there to show it.
     void visibilityChanged(bool shown);
+    // The window became the active one: the game's file may have changed meanwhile.
+    void activated();
+    void reloadRequested();
     void closing();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* makeBoardPane();
     QWidget* makeListPane();
+    QWidget* makeAlert();
+    void showAlert(const GameScreen& screen);
     void makeMenus();
     QAction* addAction(QMenu* menu, const char* name, const QString& text, const QList<QKeySequence>& keys,
                        void (GameMainWindow::*signal)());
@@ -116,6 +125,9 @@ private:
     QPushButton* stop_;
     QSplitter* main_;
     QSplitter* side_;
+    QWidget* alert_ = nullptr;
+    QLabel* alertText_ = nullptr;
+    QPushButton* reload_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QAction* formBoard_ = nullptr;
     bool refreshing_ = false;  // the widgets are being filled from the screen: their signals are not the player's
