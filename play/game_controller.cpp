@@ -108,23 +108,26 @@ void GameController::reload() {
     change([&] { session_.reload(); });
 }
 
+// The seats go with the new game: a game that cannot be started, or saved, keeps the old ones.
+template <class Start>
+std::string GameController::withSeats(const std::optional<std::array<Seat, game::kPlayers>>& seats, Start&& start) {
+    const GamePlayers before = session_.players();
+    if (seats)
+        for (int p = 0; p < game::kPlayers; ++p) session_.players().setSeat(p, (*seats)[static_cast<std::size_t>(p)]);
+    try {
+        std::string problem = start();
+        if (!problem.empty()) session_.players() = before;
+        return problem;
+    } catch (...) {
+        session_.players() = before;
+        throw;
+    }
+}
+
 std::string GameController::newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
                                     const std::optional<std::array<Seat, game::kPlayers>>& seats,
                                     const std::string& file) {
-    return change([&] {
-        const GamePlayers before = session_.players();
-        if (seats)
-            for (int p = 0; p < game::kPlayers; ++p) session_.players().setSeat(p, (*seats)[static_cast<std::size_t>(p)]);
-        std::string problem;
-        try {
-            problem = session_.newGame(startWord, names, file);
-        } catch (...) {
-            session_.players() = before;
-            throw;
-        }
-        if (!problem.empty()) session_.players() = before;
-        return problem;
-    });
+    return change([&] { return withSeats(seats, [&] { return session_.newGame(startWord, names, file); }); });
 }
 
 StartCheck GameController::checkStart(std::string_view startWord, const std::array<std::string, game::kPlayers>& names) {
@@ -138,19 +141,7 @@ StartCheck GameController::checkStart(std::string_view startWord, const std::arr
 std::string GameController::recordGrid(const game::Grid& grid, std::string_view playedWords,
                                        const std::array<std::string, game::kPlayers>& names,
                                        const std::array<Seat, game::kPlayers>& seats, const std::string& file) {
-    return change([&] {
-        const GamePlayers before = session_.players();
-        for (int p = 0; p < game::kPlayers; ++p) session_.players().setSeat(p, seats[static_cast<std::size_t>(p)]);
-        std::string problem;
-        try {
-            problem = session_.startFromGrid(grid, playedWords, names, file);
-        } catch (...) {
-            session_.players() = before;
-            throw;
-        }
-        if (!problem.empty()) session_.players() = before;
-        return problem;
-    });
+    return change([&] { return withSeats(seats, [&] { return session_.startFromGrid(grid, playedWords, names, file); }); });
 }
 
 void GameController::select(std::optional<std::size_t> row) {

@@ -116,6 +116,8 @@ private:
     // starts again after, however the change ends.
     template <class Change>
     decltype(auto) change(Change&& run);
+    template <class Start>
+    std::string withSeats(const std::optional<std::array<Seat, game::kPlayers>>& seats, Start&& start);
     // The rows of the list: the legal moves the entry keeps.
     void list();
     bool takesMoves() const;
