@@ -13,6 +13,7 @@
 #include "platform/cp1251.h"
 #include "platform/whole_file.h"
 #include "play/game_text.h"
+#include "play/rude_words.h"
 
 namespace {
 
@@ -21,11 +22,12 @@ std::runtime_error turnFault(const CommandLine& options, const std::string& why)
     return std::runtime_error(options.gameFile + ": " + why);
 }
 
-// A new game's start word: five letters, given in either case, or one of the dictionary's.
+// A new game's start word: five letters, given in either case, or one of the dictionary's,
+// never a rude one.
 std::string startWord(const std::string& given, lexicon::Lexicon& lexicon) {
     if (given == "random") {
         std::mt19937_64 random(std::random_device{}());
-        auto word = game::randomStartWord(lexicon.index(), random);
+        auto word = game::randomStartWord(cleanWords(lexicon.index()), random);
         if (!word) throw RunTimeError(lexicon.fileName() + ": no word of five letters to start with");
         return *word;
     }
@@ -45,29 +47,47 @@ std::array<std::string, game::kPlayers> playerNames(const std::string& given) {
     return names;
 }
 
+// The rules --min-length and --passes give (the option table has checked their values).
+game::Rules rulesOf(const CommandLine& options) {
+    game::Rules rules;
+    rules.minLength = options.minLength.value_or(rules.minLength);
+    if (options.passes) rules.passes = *game::passesNamed(*options.passes);
+    return rules;
+}
+
 void newGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
     const std::string word = startWord(options.startWord, lexicon);
     const auto names = playerNames(options.players);
     game::GameRecord record(game::startPosition(word), names);
+    record.setRules(rulesOf(options));
     if (stampOf(options.newGameFile)) throw RunTimeError(options.newGameFile + ": the file exists already");
     game::writeRecord(options.newGameFile, record);
     std::cout << statusText(record);
 }
 
 void onGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
-    game::GameRecord record = game::readRecord(options.gameFile);
+    // The dictionary is read only for what needs it: the moves, or a pass under forced passes.
+    game::GameRecord record =
+        game::readRecord(options.gameFile, [&]() -> const lexicon::WordIndex& { return lexicon.index(); });
+    const game::Rules& rules = record.rules();
     if (options.all) {
         const game::Grid& grid = record.current().grid();
-        for (const game::Move& move : game::legalMoves(record.current(), lexicon.index()))
+        const game::RuledWords words(lexicon.index(), rules.minLength);
+        for (const game::Move& move : game::legalMoves(record.current(), words.index()))
             std::cout << cp1251::toUtf8(game::moveLine(grid, move)) << '\n';
         return;
     }
     if (options.play) {
         if (*options.play == "-") {
             if (record.current().isOver()) throw turnFault(options, "the game is over");
+            if (rules.passes == game::Passes::Forced) {
+                const game::RuledWords words(lexicon.index(), rules.minLength);
+                if (auto problem = game::passProblem(record.current(), rules, words.index()); !problem.empty())
+                    throw turnFault(options, problem);
+            }
             record.pass();
         } else {
-            game::CheckedMove checked = game::parseTurn(record.current(), *options.play);
+            game::CheckedMove checked = game::parseTurn(record.current(), *options.play, nullptr, rules);
             if (!checked.move) throw turnFault(options, checked.error);
             record.play(*checked.move);
         }
