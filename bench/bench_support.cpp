@@ -7,7 +7,7 @@
 
 #include "state/state.h"
 #include "platform/cp1251.h"
-#include "tools/wordlists/word_file_writer.h"
+#include "dictionary/word_file_pair.h"
 #include "tools/wordlists/word_list.h"
 
 namespace fs = std::filesystem;
@@ -51,7 +51,7 @@ std::vector<WordFolder> foldersMadeHere(MadeFolders& made) {
         fs::path dir = uniqueTempFolder(std::string("bench-words-") + name);
         fs::create_directories(dir);
         made.paths.push_back(dir);
-        wordlists::writeWordFiles(wordlists::readGameWords(source), dir);
+        writeWordFiles(wordlists::readGameWords(source), dir);
         folders.push_back({name, dir});
     }
     return folders;

@@ -85,16 +85,30 @@ game::Position midGame(const lexicon::WordIndex& index) {
     return position;
 }
 
-void legalMovesMidGame(benchmark::State& bench, const WordFolder& words) {
+// The legal moves of the mid-game position under a game's minimum word length: from the
+// dictionary's own index under today's minimum, from the game's narrowed index above it.
+void legalMovesMidGame(benchmark::State& bench, const WordFolder& words, int minLength) {
     const auto index = lexicon::WordIndex::build(dictionaryLines(words));
     const game::Position position = midGame(index);
+    const game::RuledWords ruled(index, minLength);
     std::size_t found = 0;
     for (auto _ : bench) {
-        found = game::legalMoves(position, index).size();
+        found = game::legalMoves(position, ruled.index()).size();
         benchmark::DoNotOptimize(found);
     }
     bench.counters["moves"] = static_cast<double>(found);
     bench.counters["played"] = static_cast<double>(position.played().size());
+}
+
+// Making a game's narrowed index: once for a game whose words are longer than today's.
+void narrowIndex(benchmark::State& bench, const WordFolder& words, int minLength) {
+    const auto index = lexicon::WordIndex::build(dictionaryLines(words));
+    std::size_t count = 0;
+    for (auto _ : bench) {
+        count = game::RuledWords(index, minLength).index().wordCount();
+        benchmark::DoNotOptimize(count);
+    }
+    bench.counters["words"] = static_cast<double>(count);
 }
 
 // What the batch run's --all and the first Enter cost: a finder that has no index yet.
@@ -122,9 +136,16 @@ void registerMoves() {
         benchmark::RegisterBenchmark(("game/lexicon-load/" + words.name).c_str(),
                                      [&words](benchmark::State& b) { lexiconLoad(b, words); })
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("game/legal-moves/" + words.name + "/mid-game").c_str(),
-                                     [&words](benchmark::State& b) { legalMovesMidGame(b, words); })
-            ->Unit(benchmark::kMicrosecond);
+        for (int minLength = game::kShortestMinLength; minLength <= game::kLongestMinLength; ++minLength) {
+            const std::string rule = minLength == game::kShortestMinLength ? "" : "/min-length:" + std::to_string(minLength);
+            benchmark::RegisterBenchmark(("game/legal-moves/" + words.name + "/mid-game" + rule).c_str(),
+                                         [&words, minLength](benchmark::State& b) { legalMovesMidGame(b, words, minLength); })
+                ->Unit(benchmark::kMicrosecond);
+            if (minLength > game::kShortestMinLength)
+                benchmark::RegisterBenchmark(("game/narrowed-index/" + words.name + rule).c_str(),
+                                             [&words, minLength](benchmark::State& b) { narrowIndex(b, words, minLength); })
+                    ->Unit(benchmark::kMillisecond);
+        }
         for (BenchBoard board : {BenchBoard::Default, BenchBoard::Crowded}) {
             benchmark::RegisterBenchmark(("moves/search/" + words.name + "/" + nameOf(board)).c_str(),
                                          [&words, board](benchmark::State& b) { search(b, words, board); })

@@ -98,6 +98,21 @@ constexpr Option kOptions[] = {
      "  --new FILE         start a game file with a five-letter word in the middle row\n"
      "                     (--start random picks one of the dictionary) and the players' names\n",
      [](CommandLine& o, const std::string& v) -> std::optional<std::string> { o.newGameFile = v; return {}; }},
+    {"--min-length", {}, Offered::MoveLister, true, false,
+     "  --min-length N     with --new, the game's shortest word: 2 (default), 3 or 4 letters\n",
+     [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
+         o.minLength = parseWhole(v, 2, 4);
+         if (!o.minLength) return refused("--min-length takes 2, 3 or 4", v);
+         return {};
+     }},
+    {"--passes", {}, Offered::MoveLister, true, false,
+     "  --passes WHEN      with --new, when a player may pass: any turn (default), or forced:\n"
+     "                     only without a move\n",
+     [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
+         if (v != "any" && v != "forced") return refused("--passes takes any or forced", v);
+         o.passes = v;
+         return {};
+     }},
     {"--start", {}, Offered::MoveLister, true, false, {},
      [](CommandLine& o, const std::string& v) -> std::optional<std::string> { o.startWord = v; return {}; }},
     {"--players", {}, Offered::MoveLister, true, false, {},
@@ -192,6 +207,7 @@ constexpr Rule kRules[] = {
     {[](const Given& g) { return g.onGame() && g.onNew(); }, "--game and --new do not go together"},
     {[](const Given& g) { return g.o.selfplay > 0 && (g.onGame() || g.onNew()); }, "--selfplay does not go with --game or --new"},
     {[](const Given& g) { return !g.onNew() && !g.o.startWord.empty(); }, "--start goes with --new"},
+    {[](const Given& g) { return !g.onNew() && (g.o.minLength || g.o.passes); }, "--min-length and --passes go with --new"},
     {[](const Given& g) { return !g.onNew() && g.o.selfplay == 0 && !g.o.players.empty(); },
      "--players goes with --new or --selfplay"},
     {[](const Given& g) { return g.o.best && !g.onGame(); }, "--best goes with --game"},
@@ -278,6 +294,7 @@ std::string usageText(const ProgramSettings& settings) {
         text += "       " + name + " --batch --game FILE [--all | --play \"MARKED CELL [PATH]\" | --play - | --undo]\n"
                 "       " + name + " --batch --game FILE --best [--depth N | --exact | --seconds S]\n"
                 "       " + name + " --batch --new FILE --start WORD|random [--players A,B]\n"
+                "                 [--min-length N] [--passes any|forced]\n"
                 "       " + name + " --batch --selfplay N [--players A,B] [--seed S] [--seconds S]\n"
                 "       " + name + " --game FILE\n";
     text += "       " + name + " --help | --version\n\n";

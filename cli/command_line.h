@@ -22,6 +22,8 @@ struct CommandLine {
     std::string newGameFile;        // --new FILE
     std::string startWord;          // --start WORD|random, with --new
     std::string players;            // --players A,B, with --new
+    std::optional<int> minLength;   // --min-length 2..4, with --new
+    std::optional<std::string> passes;  // --passes any|forced, with --new
     std::optional<std::string> play;  // --play "MARKED CELL [PATH]" or "-"
     bool undo = false;              // --undo
     // gridsolve's look-ahead

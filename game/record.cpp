@@ -21,6 +21,7 @@ void GameRecord::add(Turn turn) {
 
 void GameRecord::play(const Move& move) { add(Turn{move}); }
 void GameRecord::pass() { add(Turn{}); }
+void GameRecord::timeUp() { add(Turn{std::nullopt, true}); }
 
 bool GameRecord::undo() {
     if (!canUndo()) return false;

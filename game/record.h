@@ -9,15 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "game/house_rules.h"
 #include "game/move.h"
 #include "game/position.h"
 #include "game/seat.h"
 
 namespace game {
 
-// A turn: a move, or a pass when there is none.
+// A turn: a move, or a pass when there is none; a pass the clock made when the player ran
+// out of time.
 struct Turn {
     std::optional<Move> move;
+    bool timeUp = false;
     bool isPass() const { return !move; }
     friend bool operator==(const Turn&, const Turn&) = default;
 };
@@ -32,6 +35,9 @@ public:
     // Who plays each side: a person unless the file says the computer.
     Seat seat(int player) const { return seats_[static_cast<std::size_t>(player)]; }
     void setSeat(int player, Seat seat) { seats_[static_cast<std::size_t>(player)] = seat; }
+    // The rules the game is played by, set before its first turn.
+    const Rules& rules() const { return rules_; }
+    void setRules(const Rules& rules) { rules_ = rules; }
     // Header lines the file had that this program does not know, kept as they were.
     const std::vector<std::string>& otherHeaders() const { return otherHeaders_; }
     void keepHeader(std::string line) { otherHeaders_.push_back(std::move(line)); }
@@ -45,6 +51,8 @@ public:
     // The move must be legal in the current position; the undone turns are dropped.
     void play(const Move& move);
     void pass();
+    // The player to move ran out of time: a pass the clock made.
+    void timeUp();
     bool undo();
     bool redo();
 
@@ -70,6 +78,7 @@ private:
     Position current_;
     std::array<std::string, kPlayers> names_;
     std::array<Seat, kPlayers> seats_{};
+    Rules rules_;
     std::vector<std::string> otherHeaders_;
     std::vector<Turn> turns_;
     std::size_t cursor_ = 0;

@@ -53,9 +53,13 @@ std::optional<std::string> gameWord(std::string_view utf8) {
     return word;
 }
 
+// The pass of a turn line the clock made: "NAME<TAB>-<TAB>time".
+constexpr std::string_view kTimeUp = "time";
+
 class Reader {
 public:
-    Reader(const std::string& fileName, const lexicon::WordIndex* index) : fileName_(fileName), index_(index) {}
+    Reader(const std::string& fileName, const lexicon::WordIndex* index, const DictionaryLoad& load)
+        : fileName_(fileName), index_(index), load_(load) {}
 
     GameRecord read(std::string_view text) {
         bool sawFormat = false;
@@ -114,6 +118,12 @@ private:
             if (slot) fail("a second " + std::string(kComputerHeaders[computer->first]) + " line");
             slot = computerLevelNamed(computer->second);
             if (!slot) fail(quoted(computer->second, " is no level of the computer: beginner, greedy or strong"));
+        } else if (auto rule = headerValue(line, kRuleHeader)) {
+            const std::string name(ruleName(*rule));
+            if (std::find(ruleNames_.begin(), ruleNames_.end(), name) != ruleNames_.end())
+                fail("a second " + std::string(kRuleHeader) + ' ' + name + " line");
+            if (auto problem = setRule(rules_, *rule); !problem.empty()) fail(problem);
+            ruleNames_.push_back(name);
         } else if (auto name = headerOf(line, kPlayerHeaders)) {
             auto& slot = names_[static_cast<std::size_t>(name->first)];
             if (slot) fail("a second " + std::string(kPlayerHeaders[name->first]) + " line");
@@ -157,6 +167,7 @@ private:
         if (names[0] == names[1]) fail("both players are called " + names[0]);
         record_.emplace(Position(*grid_, played_.value_or(std::vector<std::string>{})), names);
         for (int p = 0; p < kPlayers; ++p) record_->setSeat(p, seats_[static_cast<std::size_t>(p)]);
+        record_->setRules(rules_);
         for (std::string& line : others_) record_->keepHeader(std::move(line));
     }
 
@@ -164,7 +175,8 @@ private:
         startGame();
         const Position& position = record_->current();
         const auto fields = splitFields(line, '\t');
-        if (fields.size() != 2 && fields.size() != 6)
+        const bool timeUp = fields.size() == 3 && fields[1] == "-" && fields[2] == kTimeUp;
+        if (fields.size() != 2 && fields.size() != 6 && !timeUp)
             fail("a turn has the name and '-', or six fields separated by tabs, not " + std::to_string(fields.size()));
         const std::string& name = record_->names()[static_cast<std::size_t>(position.toMove())];
         if (fields[0] != name) {
@@ -173,8 +185,15 @@ private:
                                     : "no player is called " + shownText(fields[0], kLongestName));
         }
         if (position.isOver()) fail("the game is over");
+        if (timeUp) {
+            if (!rules_.clockSeconds) fail("a pass on time in a game without a clock");
+            record_->timeUp();
+            return;
+        }
         if (fields.size() == 2) {
             if (fields[1] != "-") fail("a turn of two fields is a pass, '-', not " + quoted(fields[1]));
+            if (const lexicon::WordIndex* words = ruledWords())
+                if (auto problem = passProblem(position, rules_, *words); !problem.empty()) fail(problem);
             record_->pass();
             return;
         }
@@ -184,7 +203,7 @@ private:
         if (!cell) fail(quoted(fields[2], " is no cell: row,column from 1 to 5"));
         auto path = parseCells(fields[3]);
         if (!path) fail(quoted(fields[3], " is no path: cells row,column separated by blanks"));
-        CheckedMove checked = checkMove(position, *marked, *cell, *path, index_);
+        CheckedMove checked = checkMove(position, *marked, *cell, *path, index_, rules_);
         if (!checked.move) fail(checked.error);
         const int score = checked.move->length();
         const int total = position.score(position.toMove()) + score;
@@ -197,13 +216,28 @@ private:
         record_->play(*checked.move);
     }
 
+    // The game's words, for a pass under forced passes; nothing without the dictionary.
+    const lexicon::WordIndex* ruledWords() {
+        if (rules_.passes != Passes::Forced) return nullptr;
+        if (!ruled_) {
+            const lexicon::WordIndex* dictionary = index_ != nullptr ? index_ : load_ ? &load_() : nullptr;
+            if (dictionary == nullptr) return nullptr;
+            ruled_.emplace(*dictionary, rules_.minLength);
+        }
+        return &ruled_->index();
+    }
+
     const std::string& fileName_;
     const lexicon::WordIndex* index_;
+    const DictionaryLoad& load_;
+    std::optional<RuledWords> ruled_;
     std::size_t lineNo_ = 0;
     std::optional<Grid> grid_;
     std::optional<std::vector<std::string>> played_;
     std::array<std::optional<std::string>, kPlayers> names_;
     std::array<Seat, kPlayers> seats_{};
+    Rules rules_;
+    std::vector<std::string> ruleNames_;
     std::vector<std::string> others_;
     std::optional<GameRecord> record_;
 };
@@ -222,20 +256,35 @@ std::string nameProblem(std::string_view name) {
     return {};
 }
 
-GameRecord parseRecord(std::string_view text, const std::string& fileName, const lexicon::WordIndex* index) {
+namespace {
+
+GameRecord parse(std::string_view text, const std::string& fileName, const lexicon::WordIndex* index,
+                 const DictionaryLoad& load) {
     if (text.size() > kLargestRecord)
         throw RecordError(fileName + ":1: larger than " + std::to_string(kLargestRecord) + " bytes");
-    return Reader(fileName, index).read(text);
+    return Reader(fileName, index, load).read(text);
 }
 
-GameRecord readRecord(const std::string& fileName, const lexicon::WordIndex* index) {
-    std::string text;
+std::string recordFileText(const std::string& fileName) {
     try {
-        text = readWholeFile(fileName, kLargestRecord, true);
+        return readWholeFile(fileName, kLargestRecord, true);
     } catch (const RunTimeError& e) {
         throw RecordError(e.what());
     }
-    return parseRecord(text, fileName, index);
+}
+
+}  // namespace
+
+GameRecord parseRecord(std::string_view text, const std::string& fileName, const lexicon::WordIndex* index) {
+    return parse(text, fileName, index, {});
+}
+
+GameRecord readRecord(const std::string& fileName, const lexicon::WordIndex* index) {
+    return parse(recordFileText(fileName), fileName, index, {});
+}
+
+GameRecord readRecord(const std::string& fileName, const DictionaryLoad& load) {
+    return parse(recordFileText(fileName), fileName, nullptr, load);
 }
 
 std::string positionRows(const Grid& grid) {
@@ -262,6 +311,7 @@ std::string recordText(const GameRecord& record) {
         text += std::string(kPlayerHeaders[p]) + ' ' + record.names()[static_cast<std::size_t>(p)] + '\n';
     for (int p = 0; p < kPlayers; ++p)
         if (const Seat seat = record.seat(p)) text += std::string(kComputerHeaders[p]) + ' ' + std::string(nameOf(*seat)) + '\n';
+    for (const std::string& line : ruleLines(record.rules())) text += line + '\n';
     for (const std::string& line : record.otherHeaders()) text += line + '\n';
     record.forEachTurn([&](const Turn& turn, const Position& before) {
         const int player = before.toMove();
@@ -271,7 +321,7 @@ std::string recordText(const GameRecord& record) {
             text += '\t' + cp1251::toUtf8(moveLine(before.grid(), move)) + '\t' + std::to_string(move.length()) + '\t' +
                     std::to_string(before.score(player) + move.length()) + '\n';
         } else {
-            text += "\t-\n";
+            text += turn.timeUp ? "\t-\t" + std::string(kTimeUp) + '\n' : std::string("\t-\n");
         }
     });
     return text;
@@ -348,7 +398,12 @@ HeldRecordFile::HeldRecordFile(const std::string& fileName, std::chrono::millise
 
 GameRecord HeldRecordFile::record(const lexicon::WordIndex* index) const {
     if (!exists()) throw RecordError(InOutError(InOutError::kFileNotFound, fileName_).what());
-    return parseRecord(bytes_, fileName_, index);
+    return parse(bytes_, fileName_, index, {});
+}
+
+GameRecord HeldRecordFile::record(const DictionaryLoad& load) const {
+    if (!exists()) throw RecordError(InOutError(InOutError::kFileNotFound, fileName_).what());
+    return parse(bytes_, fileName_, nullptr, load);
 }
 
 std::string HeldRecordFile::save(const GameRecord& record) {
@@ -357,7 +412,8 @@ std::string HeldRecordFile::save(const GameRecord& record) {
     return text;
 }
 
-CheckedMove parseTurn(const Position& position, std::string_view text, const lexicon::WordIndex* index) {
+CheckedMove parseTurn(const Position& position, std::string_view text, const lexicon::WordIndex* index,
+                      const Rules& rules) {
     const std::size_t firstBlank = text.find(' ');
     const std::size_t secondBlank = firstBlank == std::string_view::npos ? firstBlank : text.find(' ', firstBlank + 1);
     if (firstBlank == std::string_view::npos)
@@ -375,14 +431,14 @@ CheckedMove parseTurn(const Position& position, std::string_view text, const lex
         auto cells = parseCells(pathText);
         if (!cells) return {std::nullopt, quoted(pathText, " is no path: cells row,column separated by blanks")};
         path = *cells;
-    } else if (auto problem = turnProblem(position, *marked, *cell); !problem.empty()) {
+    } else if (auto problem = turnProblem(position, *marked, *cell, rules); !problem.empty()) {
         return {std::nullopt, problem};
     } else if (auto found = findPath(position.grid(), *marked, *cell)) {
         for (int i = 0; i < found->size(); ++i) path.push_back(found->cell(i));
     } else {
         return {std::nullopt, "no path reads " + std::string(markedText) + " through cell " + cellText(*cell)};
     }
-    return checkMove(position, *marked, *cell, path, index);
+    return checkMove(position, *marked, *cell, path, index, rules);
 }
 
 }  // namespace game

@@ -7,14 +7,16 @@
 //   #player1 Анна
 //   #player2 Борис
 //   #computer2 strong
+//   #rule min-length 3
 //   Анна<TAB>СТРОКа<TAB>3,5<TAB>4,1 4,2 4,3 4,4 3,4 3,5<TAB>6<TAB>6
 //   Борис<TAB>-
 //
 // Headers start with '#': the format line first; the start position as five rows from the
 // top separated by '/', '.' for an empty cell; the words played at the start; the names
 // (by default "1" and "2"); the sides the computer plays, at its level (beginner, greedy or
-// strong; a person plays a side without the line). Headers it does not know are kept. A turn is the player's
-// name and either '-' for a pass or the marked word, the new letter's cell, the path, the
+// strong; a person plays a side without the line); the game's own rules (house_rules.h).
+// Headers it does not know are kept. A turn is the player's name and either '-' for a pass
+// ('-' and "time" for the clock's) or the marked word, the new letter's cell, the path, the
 // word's score and the player's total. Empty lines are ignored; LF or CR LF ends a line.
 //
 // Reading checks every turn against the rules; the first fault stops it with
@@ -28,6 +30,7 @@
 // has not seen.
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,9 +62,15 @@ public:
     explicit GameFileChanged(const std::string& fileName);
 };
 
-// The index, where given, numbers the words of the moves.
+// The index, where given, is the dictionary: it numbers the words of the moves, and shows
+// whether a move existed where a game that allows a pass only without one has a pass.
+// Without it such a pass is taken as it stands.
 GameRecord parseRecord(std::string_view text, const std::string& fileName, const lexicon::WordIndex* index = nullptr);
 GameRecord readRecord(const std::string& fileName, const lexicon::WordIndex* index = nullptr);
+// The same with the dictionary loaded only when such a pass needs it; the words of the
+// moves are not numbered.
+using DictionaryLoad = std::function<const lexicon::WordIndex&()>;
+GameRecord readRecord(const std::string& fileName, const DictionaryLoad& load);
 
 // The turns in force only: undone turns are not saved.
 std::string recordText(const GameRecord& record);
@@ -86,6 +95,7 @@ public:
     // The game in the bytes; RecordError "FILE:LINE: what is wrong" when they do not read,
     // "File not found: FILE" when the file is missing.
     GameRecord record(const lexicon::WordIndex* index = nullptr) const;
+    GameRecord record(const DictionaryLoad& load) const;
     // Saves the record in place of the file held, as writeRecord does; GameFileChanged when
     // another program (one that did not wait for the lock) changed, replaced or created the
     // file since it was held. Returns the text saved.
@@ -109,6 +119,7 @@ std::string nameProblem(std::string_view name);
 
 // A turn as a player types it: "СТРОКа 3,5" or "СТРОКа 3,5 4,1 4,2 ...", in UTF-8. Without
 // a path, the first path in reading order is taken, as the move list keeps it.
-CheckedMove parseTurn(const Position& position, std::string_view text, const lexicon::WordIndex* index = nullptr);
+CheckedMove parseTurn(const Position& position, std::string_view text, const lexicon::WordIndex* index = nullptr,
+                      const Rules& rules = {});
 
 }  // namespace game

@@ -35,12 +35,15 @@ int newLetterPlace(std::string_view marked) {
 
 }  // namespace
 
-std::string turnProblem(const Position& position, std::string_view marked, Cell cell) {
+std::string turnProblem(const Position& position, std::string_view marked, Cell cell, const Rules& rules) {
     const Grid& grid = position.grid();
     if (position.isOver()) return "the game is over";
     const int place = newLetterPlace(marked);
     if (place < 0)
         return quoted(utf8(marked), " is no marked word: 2 to 25 letters А to Я, the new letter alone in lower case");
+    if (marked.size() < static_cast<std::size_t>(rules.minLength))
+        return quoted(utf8(marked), " is too short: this game's words have " + std::to_string(rules.minLength) +
+                                        " letters or more");
     if (!isEmpty(grid.at(cell))) return "cell " + cellText(cell) + " is not empty";
     std::string word(marked);
     word[static_cast<std::size_t>(place)] = toUpper(word[static_cast<std::size_t>(place)]);
@@ -49,9 +52,9 @@ std::string turnProblem(const Position& position, std::string_view marked, Cell 
 }
 
 CheckedMove checkMove(const Position& position, std::string_view marked, Cell cell, const std::vector<Cell>& path,
-                      const lexicon::WordIndex* index) {
+                      const lexicon::WordIndex* index, const Rules& rules) {
     auto fail = [](std::string why) { return CheckedMove{std::nullopt, std::move(why)}; };
-    if (auto problem = turnProblem(position, marked, cell); !problem.empty()) return fail(problem);
+    if (auto problem = turnProblem(position, marked, cell, rules); !problem.empty()) return fail(problem);
     const Grid& grid = position.grid();
     const int place = newLetterPlace(marked);
     if (path.size() != marked.size())
@@ -128,6 +131,13 @@ std::optional<Path> findPath(const Grid& grid, std::string_view marked, Cell cel
 std::vector<Move> legalMoves(const Position& position, const lexicon::WordIndex& index) {
     if (position.isOver()) return {};
     return findMoves(position.grid(), index, playedIn(position, index));
+}
+
+std::string passProblem(const Position& position, const Rules& rules, const lexicon::WordIndex& ruledWords) {
+    if (position.isOver()) return "the game is over";
+    if (rules.passes == Passes::Forced && !legalMoves(position, ruledWords).empty())
+        return "a move exists: this game allows a pass only without one";
+    return {};
 }
 
 std::optional<int> winner(const Position& position) {

@@ -4,6 +4,9 @@
 // that cell, every other cell of which holds a letter; the word must not have been played
 // in this game. It scores its length. A player may pass at any turn.
 //
+// A game may have its own rules (house_rules.h): a longer shortest word, and a pass only
+// where no move exists. Every check here takes them; without them, today's rules hold.
+//
 // Moves from the index are what the generator lists; a word outside the index is still a
 // legal move in a record (an opponent's list may have a word ours lacks).
 
@@ -12,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/house_rules.h"
 #include "game/move.h"
 #include "game/position.h"
 #include "lexicon/word_index.h"
@@ -28,12 +32,16 @@ struct CheckedMove {
 // letter in lower case), the new letter's cell and the path. The index, where given,
 // numbers the word.
 CheckedMove checkMove(const Position& position, std::string_view marked, Cell cell, const std::vector<Cell>& path,
-                      const lexicon::WordIndex* index = nullptr);
+                      const lexicon::WordIndex* index = nullptr, const Rules& rules = {});
 
 // What keeps the marked word from being a move into the cell whatever its path (the game
-// over, a malformed word, a cell that is not empty, a word played already); empty if
-// nothing does.
-std::string turnProblem(const Position& position, std::string_view marked, Cell cell);
+// over, a malformed word, one shorter than the rules allow, a cell that is not empty, a word
+// played already); empty if nothing does.
+std::string turnProblem(const Position& position, std::string_view marked, Cell cell, const Rules& rules = {});
+
+// What keeps the player to move from passing: the game over, or, where the rules allow a
+// pass only without a move, a move of the game's words (RuledWords). Empty if nothing does.
+std::string passProblem(const Position& position, const Rules& rules, const lexicon::WordIndex& ruledWords);
 
 // The first path in reading order that reads the marked word through the cell on the
 // grid with the new letter in it: the path the move list keeps.

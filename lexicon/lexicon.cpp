@@ -80,21 +80,22 @@ const WordIndex& Lexicon::index() {
         stamp_.reset();
         index_ = loadWordIndex(fileName_, bounds_);
         stamp_ = stamp;
+        ++loads_;
     }
     return *index_;
 }
 
 namespace {
 
-void collect(const WordIndex& index, WordIndex::Node node, std::string& word, std::size_t length,
-             std::vector<std::string>& out) {
-    if (word.size() == length) {
-        if (index.endsWord(node)) out.push_back(word);
-        return;
-    }
+// Calls visit(word) for each word of the index below node of at most `longest` letters, in
+// letter order, depth first.
+template <class Visit>
+void forEachWord(const WordIndex& index, WordIndex::Node node, std::string& word, std::size_t longest, Visit& visit) {
+    if (index.endsWord(node)) visit(static_cast<const std::string&>(word));
+    if (word.size() == longest) return;
     index.forEachChild(node, [&](char letter, WordIndex::Node child) {
         word.push_back(letter);
-        collect(index, child, word, length, out);
+        forEachWord(index, child, word, longest, visit);
         word.pop_back();
     });
 }
@@ -104,8 +105,23 @@ void collect(const WordIndex& index, WordIndex::Node node, std::string& word, st
 std::vector<std::string> wordsOfLength(const WordIndex& index, std::size_t length) {
     std::vector<std::string> words;
     std::string word;
-    collect(index, WordIndex::kRoot, word, length, words);
+    auto keep = [&](const std::string& w) {
+        if (w.size() == length) words.push_back(w);
+    };
+    forEachWord(index, WordIndex::kRoot, word, length, keep);
     return words;
+}
+
+WordIndex narrowed(const WordIndex& index, std::size_t shortest, const std::vector<std::string>& leftOut) {
+    std::vector<std::string> out = leftOut;
+    std::sort(out.begin(), out.end());
+    std::string lines;
+    std::string word;
+    auto keep = [&](const std::string& w) {
+        if (w.size() >= shortest && !std::binary_search(out.begin(), out.end(), w)) lines.append(w).push_back('\n');
+    };
+    forEachWord(index, WordIndex::kRoot, word, kLongestWord, keep);
+    return WordIndex::build(lines);
 }
 
 }  // namespace lexicon

@@ -4,6 +4,7 @@
 // inode, size or time) is read and indexed anew, so that every search of a run answers
 // from the file as it is on disk.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,15 +33,24 @@ public:
     // the file has changed. Raises what loadWordIndex raises, and then keeps nothing.
     const WordIndex& index();
     const std::string& fileName() const { return fileName_; }
+    // How many times the file has been indexed: an index made from this one is out of date
+    // once the count has moved on.
+    std::uint64_t loads() const { return loads_; }
 
 private:
     std::string fileName_;
     WordFileBounds bounds_;
     std::optional<WordIndex> index_;
     std::optional<FileStamp> stamp_;
+    std::uint64_t loads_ = 0;
 };
 
 // The words of one length, in letter order (Windows-1251).
 std::vector<std::string> wordsOfLength(const WordIndex& index, std::size_t length);
+
+// An index of the words of `shortest` letters or more, less those left out (Windows-1251,
+// in any order): what a game with a longer shortest word, or a player who is never to be
+// offered some words, reads instead, so that no walk over it needs a test of its own.
+WordIndex narrowed(const WordIndex& index, std::size_t shortest, const std::vector<std::string>& leftOut = {});
 
 }  // namespace lexicon

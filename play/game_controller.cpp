@@ -12,16 +12,10 @@ namespace {
 
 std::string utf8(const std::string& cp1251Text) { return cp1251::toUtf8(cp1251Text); }
 
-std::vector<int> cellsOf(const game::Path& path) {
-    std::vector<int> cells;
-    for (int i = 0; i < path.size(); ++i) cells.push_back(path[i]);
-    return cells;
-}
-
 }  // namespace
 
-GameController::GameController(std::function<void()> wake)
-    : session_(dictionary_), thinking_(session_, *this, std::move(wake)) {}
+GameController::GameController(std::function<void()> wake, MoveClock::Source now)
+    : session_(dictionary_), thinking_(session_, *this, std::move(wake)), clock_(std::move(now)) {}
 
 // The look-ahead goes first, while the session it reads is still there.
 GameController::~GameController() { thinking_.cancel(); }
@@ -67,8 +61,30 @@ bool GameController::takesMoves() const {
 }
 
 void GameController::refreshWork() {
+    keepClock();
+    thinking_.capComputerSeconds(clock_.thinkingTime());
     thinking_.refresh(shown_);
     showWork();
+}
+
+void GameController::keepClock() {
+    const std::optional<int> limit = session_.isOpen() ? session_.rules().clockSeconds : std::nullopt;
+    if (!limit || session_.record().current().isOver()) return clock_.stop();
+    const game::Position& now = session_.record().current();
+    if (!clock_.on() || now != clockFor_) {
+        clock_.start(limit);
+        clockFor_ = now;
+    }
+    if (shown_ && !session_.players().paused())
+        clock_.resume();
+    else
+        clock_.pause();
+}
+
+bool GameController::tick() {
+    if (!session_.isOpen() || !clock_.expired()) return false;
+    change([&] { session_.timeUp(); });
+    return true;
 }
 
 void GameController::showGame() {
@@ -126,22 +142,25 @@ std::string GameController::withSeats(const std::optional<std::array<Seat, game:
 
 std::string GameController::newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
                                     const std::optional<std::array<Seat, game::kPlayers>>& seats,
-                                    const std::string& file) {
-    return change([&] { return withSeats(seats, [&] { return session_.newGame(startWord, names, file); }); });
+                                    const std::string& file, const game::Rules& rules) {
+    return change([&] { return withSeats(seats, [&] { return session_.newGame(startWord, names, file, rules); }); });
 }
 
 StartCheck GameController::checkStart(std::string_view startWord, const std::array<std::string, game::kPlayers>& names) {
     const std::optional<std::string> word = game::startWordOf(startWord);
     if (!word) return {StartCheck::Kind::NotFiveLetters, {}};
     if (auto problem = game::namesProblem(names); !problem.empty()) return {StartCheck::Kind::BadNames, problem};
-    if (game::wordNumber(session_.wordIndex(), *word) == game::kNoWord) return {StartCheck::Kind::NotInDictionary, {}};
+    if (game::wordNumber(dictionary_.index(), *word) == game::kNoWord) return {StartCheck::Kind::NotInDictionary, {}};
     return {};
 }
 
 std::string GameController::recordGrid(const game::Grid& grid, std::string_view playedWords,
                                        const std::array<std::string, game::kPlayers>& names,
-                                       const std::array<Seat, game::kPlayers>& seats, const std::string& file) {
-    return change([&] { return withSeats(seats, [&] { return session_.startFromGrid(grid, playedWords, names, file); }); });
+                                       const std::array<Seat, game::kPlayers>& seats, const std::string& file,
+                                       const game::Rules& rules) {
+    return change([&] {
+        return withSeats(seats, [&] { return session_.startFromGrid(grid, playedWords, names, file, rules); });
+    });
 }
 
 void GameController::select(std::optional<std::size_t> row) {
@@ -201,16 +220,20 @@ WordOutcome GameController::enterWord(std::string_view text) {
         std::string marked = upper;
         marked[at] = cp1251::toLower(marked[at]);
         checked = game::parseTurn(session_.record().current(), utf8(marked) + " " + game::cellText(cell),
-                                  &session_.wordIndex());
+                                  &session_.ruledIndex(), session_.rules());
         if (checked.move) break;
     }
     return play(checked);
 }
 
-void GameController::playUnlisted() {
+void GameController::playUnlisted(bool acceptWord) {
     if (!unlisted_ || !takesMoves()) return;
     const game::Move move = *unlisted_;
-    change([&] { session_.play(move); });
+    const std::string word = game::wordOf(session_.record().current().grid(), move);
+    change([&] {
+        if (acceptWord) ownWords_.accept(word);
+        session_.play(move);
+    });
 }
 
 void GameController::dropUnlisted() { unlisted_.reset(); }
@@ -270,8 +293,50 @@ bool GameController::escape() {
 }
 
 void GameController::pass() {
-    if (!takesMoves()) return;
+    if (!takesMoves() || !session_.passAllowed()) return;
     change([&] { session_.pass(); });
+}
+
+void GameController::wordsChanged() {
+    thinking_.cancel();
+    session_.relist();
+    selected_.reset();
+    list();
+    showGame();
+    refreshWork();
+}
+
+void GameController::strikeRow(std::size_t row) {
+    if (!takesMoves() || row >= listed_.size()) return;
+    ownWords_.strike(game::wordOf(session_.record().current().grid(), session_.moves()[listed_[row]]));
+    wordsChanged();
+}
+
+OwnWordsScreen GameController::ownWords() const {
+    const OwnWordLists lists = ownWords_.lists();
+    auto shown = [](const std::vector<std::string>& words) {
+        std::vector<std::string> texts;
+        for (std::string word : words) {
+            std::transform(word.begin(), word.end(), word.begin(), cp1251::toLower);
+            texts.push_back(utf8(word));
+        }
+        return texts;
+    };
+    return {shown(lists.accepted), shown(lists.struck)};
+}
+
+void GameController::takeBackOwnWord(std::string_view text) {
+    ownWords_.takeBack(cp1251::toUpper(cp1251::fromUtf8(text)));
+    wordsChanged();
+}
+
+void GameController::applyOwnWords() {
+    if (ownWords_.apply()) wordsChanged();
+}
+
+void GameController::showRude(bool shown) {
+    session_.showRude(shown);
+    wordsChanged();
 }
 
 void GameController::undo() {
@@ -304,7 +369,10 @@ void GameController::setShown(bool shown) {
     refreshWork();
 }
 
-void GameController::cancelWork() { thinking_.cancel(); }
+void GameController::cancelWork() {
+    thinking_.cancel();
+    clock_.pause();
+}
 
 void GameController::valuesChanged() { showWork(); }
 
@@ -319,108 +387,4 @@ void GameController::thinkingChanged(int depth, const std::optional<game::Move>&
 // reason goes up to the window.
 void GameController::chosen(const std::optional<game::Move>& move) {
     change([&] { session_.playChosen(move); });
-}
-
-BoardScreen GameController::board() const {
-    BoardScreen board;
-    if (!session_.isOpen()) return board;
-    const game::Grid grid = session_.shownGrid();
-    for (int cell = 0; cell < game::kCells; ++cell)
-        if (game::isLetter(grid.at(cell))) board.letters[static_cast<std::size_t>(cell)] = utf8(std::string(1, grid.at(cell)));
-    // The last move of the position shown: the turn before it, if that was no pass.
-    const game::GameRecord& record = session_.record();
-    const std::size_t turns = session_.viewing().value_or(record.played());
-    if (turns > 0)
-        if (const game::Turn& turn = record.turns()[turns - 1]; turn.move) {
-            board.lastPath = cellsOf(turn.move->path);
-            board.lastNew = turn.move->cell;
-        }
-    if (selected_ && !session_.viewing()) {
-        const game::Move& move = session_.moves()[listed_[*selected_]];
-        board.candidatePath = cellsOf(move.path);
-        board.candidateNew = move.cell;
-        board.candidateLetter = utf8(std::string(1, move.letter));
-    }
-    board.takesMoves = takesMoves();
-    if (board.takesMoves) {
-        board.trace = entry_.trace();
-        board.chosen = entry_.chosenCell();
-        if (entry_.letter() != 0) board.chosenLetter = utf8(std::string(1, entry_.letter()));
-        board.cursor = entry_.cursor();
-    }
-    return board;
-}
-
-GameScreen GameController::screen() const {
-    GameScreen screen;
-    screen.fileChangedElsewhere = session_.fileChangedElsewhere();
-    screen.saveFailure = session_.saveFailure();
-    if (!session_.isOpen()) return screen;
-    const game::GameRecord& record = session_.record();
-    const game::Position& position = record.current();
-    const bool over = position.isOver();
-    screen.open = true;
-    screen.fileName = session_.fileName();
-    for (int p = 0; p < game::kPlayers; ++p)
-        screen.players[static_cast<std::size_t>(p)] = {record.names()[static_cast<std::size_t>(p)], position.score(p),
-                                                        !over && position.toMove() == p, session_.players().seat(p)};
-    const game::GameResult result = game::resultOf(position);
-    screen.standing = {record.played() + 1, over, result.winner, result.margin};
-
-    const GameWork work = shown_ ? session_.work() : GameWork::Nothing;
-    std::vector<game::Move> listed;
-    for (std::size_t i : listed_) listed.push_back(session_.moves()[i]);
-    std::vector<ListedValue> values(listed.size());
-    if (work == GameWork::Values) values = valuesOfListed(listed, thinking_.ranked());
-    for (std::size_t i = 0; i < listed.size(); ++i)
-        screen.moves.push_back({utf8(game::markedWord(position.grid(), listed[i])), listed[i].length(),
-                                game::cellText(listed[i].where()), values[i]});
-    screen.selected = selected_;
-    record.forEachTurn([&](const game::Turn& turn, const game::Position& before) {
-        RecordRow row{screen.record.size() + 1, record.names()[static_cast<std::size_t>(before.toMove())], {}, 0};
-        if (turn.move) {
-            row.word = utf8(game::markedWord(before.grid(), *turn.move));
-            row.score = turn.move->length();
-        }
-        screen.record.push_back(row);
-    });
-
-    screen.viewing = session_.viewing();
-    Notice& notice = screen.notice;
-    if (session_.viewing()) {
-        notice.kind = Notice::Kind::Viewing;
-        notice.turn = *session_.viewing();
-    } else if (entry_.chosenCell() && takesMoves()) {
-        notice.kind = entry_.letter() == 0 ? Notice::Kind::ChooseLetter : Notice::Kind::ThroughCell;
-        notice.cell = game::cellText(game::cellAt(*entry_.chosenCell()));
-        if (entry_.letter() != 0) notice.letter = utf8(std::string(1, entry_.letter()));
-        notice.count = listed_.size();
-    } else if (!over) {
-        notice.kind = Notice::Kind::LegalMoves;
-        notice.count = session_.moves().size();
-    }
-    screen.board = board();
-    screen.offerReturn = session_.viewing().has_value();
-
-    WorkLine& line = screen.work;
-    if (work == GameWork::Values) {
-        line.kind = thinking_.exact()       ? WorkLine::Kind::Exact
-                    : thinking_.depth() > 0 ? WorkLine::Kind::Depth
-                    : thinking_.running()   ? WorkLine::Kind::Searching
-                                            : WorkLine::Kind::None;
-        line.depth = thinking_.depth();
-        if (session_.players().paused() && !over) line.button = WorkLine::Button::GoOn;
-    } else if (work == GameWork::Computer) {
-        line.kind = WorkLine::Kind::Thinking;
-        line.depth = thinkingDepth_;
-        line.player = record.names()[static_cast<std::size_t>(position.toMove())];
-        if (thinkingBest_) line.best = utf8(game::markedWord(position.grid(), *thinkingBest_));
-        line.button = WorkLine::Button::Stop;
-    }
-
-    const bool viewing = session_.viewing().has_value();
-    const bool computer = session_.work() == GameWork::Computer;
-    screen.enabled = {!viewing && !computer, !viewing && !over && !computer, !viewing && !over && !computer,
-                      !computer, session_.canUndo(), session_.canRedo()};
-    return screen;
 }

@@ -5,6 +5,10 @@
 // in one way: the computer's thinking ends first, the session makes the change (saved before
 // it is made), and the work the game then needs starts again. The window is handed a plain
 // picture of the game (GameScreen) to draw and reports what the player does.
+//
+// It also keeps the game's clock, when its rules have one (the turn of a player who runs out
+// of time is a pass, and the computer thinks within the time), and the player's own words
+// (own_words.h): a word the dictionary lacks accepted as it is played, a listed word struck.
 
 #include <array>
 #include <functional>
@@ -13,16 +17,20 @@
 #include <string_view>
 #include <vector>
 
+#include "game/house_rules.h"
 #include "lexicon/lexicon.h"
 #include "play/game_screen.h"
 #include "play/game_session.h"
 #include "play/game_thinking.h"
+#include "play/move_clock.h"
 #include "play/move_entry.h"
+#include "play/own_words.h"
 
 class GameController : private GameThinking::Listener {
 public:
-    // wake is called from the look-ahead's thread to have deliver() called on this one soon.
-    explicit GameController(std::function<void()> wake);
+    // wake is called from the look-ahead's thread to have deliver() called on this one soon;
+    // now is the clock's time source (the steady clock without one).
+    explicit GameController(std::function<void()> wake, MoveClock::Source now = {});
     ~GameController() override;
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
@@ -54,15 +62,17 @@ public:
     // Opens the game's file again, with the game another program saved there; raises the
     // file's fault when it does not read, the game kept.
     void reload();
-    // A new game saved to its file, or one recorded from a grid as it stands; the reason when
-    // it cannot be. Seats, where given, say who plays each side from now on.
+    // A new game under its rules saved to its file, or one recorded from a grid as it stands;
+    // the reason when it cannot be. Seats, where given, say who plays each side from now on.
     std::string newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
-                        const std::optional<std::array<Seat, game::kPlayers>>& seats, const std::string& file);
+                        const std::optional<std::array<Seat, game::kPlayers>>& seats, const std::string& file,
+                        const game::Rules& rules = {});
     // Whether a new game could start from this word (UTF-8) with these names.
     StartCheck checkStart(std::string_view startWord, const std::array<std::string, game::kPlayers>& names);
     std::string recordGrid(const game::Grid& grid, std::string_view playedWords,
                            const std::array<std::string, game::kPlayers>& names,
-                           const std::array<Seat, game::kPlayers>& seats, const std::string& file);
+                           const std::array<Seat, game::kPlayers>& seats, const std::string& file,
+                           const game::Rules& rules = {});
 
     // The list: a row selected is shown on the board; a row played is the player's move.
     void select(std::optional<std::size_t> row);
@@ -72,9 +82,30 @@ public:
     // A word typed in the filter box: a listed word is played; another goes through the cell
     // chosen with its letter, and the dictionary's lack of it is confirmed first.
     WordOutcome enterWord(std::string_view utf8);
-    // The word the player confirmed although the dictionary lacks it; or the one given up.
-    void playUnlisted();
+    // The word the player confirmed although the dictionary lacks it, accepted into their own
+    // words at the same time when they ask; or the one given up.
+    void playUnlisted(bool acceptWord = false);
     void dropUnlisted();
+
+    // The player's own words. A listed row's word struck: never offered again.
+    void strikeRow(std::size_t row);
+    // Both lists, for the player to look through.
+    OwnWordsScreen ownWords() const;
+    // A word (UTF-8, either case) out of either list: an accepted word leaves the dictionary,
+    // a struck one comes back.
+    void takeBackOwnWord(std::string_view utf8);
+    // The word files put in step with the own words, should they have been made anew since:
+    // once when the window starts.
+    void applyOwnWords();
+    // Whether the list offers the rude words; off at the start, the window keeps the choice.
+    void showRude(bool shown);
+    bool rudeShown() const { return session_.rudeShown(); }
+
+    // The window's timer, several times a second: once the clock of the player to move has
+    // run out, the turn is a pass. Whether it was.
+    bool tick();
+    // Seconds left for the player to move; nothing without a clock.
+    std::optional<double> clockLeft() const { return clock_.left(); }
 
     // The board: a press on a cell chooses it or begins a trace, the pointer moving onto a cell
     // extends the trace, the release plays the word traced.
@@ -101,8 +132,8 @@ public:
     void stopOrGoOn();
     // The game is shown, or hidden: the look-ahead works only while it is shown.
     void setShown(bool shown);
-    // Ends the computer's thinking without its move: before a dialog, or at the end; and
-    // starts again the work the game needs, after the dialog.
+    // Ends the computer's thinking without its move and holds the clock: before a dialog, or
+    // at the end; and starts again the work the game needs and the clock, after the dialog.
     void cancelWork();
     void refreshWork();
     // The computer is to move: the person's moves wait.
@@ -126,6 +157,11 @@ private:
     void showBoard();
     void showWork();
     BoardScreen board() const;
+    // The moves listed anew after the words changed, the entry kept.
+    void wordsChanged();
+    // The clock for the position as it now stands: started anew for a new one, held while the
+    // game is hidden or paused, off without a clock or once the game is over.
+    void keepClock();
 
     // The thinking's listener.
     void valuesChanged() override;
@@ -136,6 +172,9 @@ private:
     GameSession session_;
     GameThinking thinking_;
     MoveEntry entry_;
+    OwnWords ownWords_;
+    MoveClock clock_;
+    game::Position clockFor_;  // the position the clock runs for
     GameScreenView* view_ = nullptr;
     bool shown_ = false;
     std::vector<std::size_t> listed_;     // the rows of the list, as numbers of the session's moves

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/house_rules.h"
 #include "play/game_players.h"
 #include "play/move_values.h"
 
@@ -37,12 +38,13 @@ struct ListedMove {
 };
 
 // A turn of the record: its number from 1, the player, and the marked word with its score,
-// or nothing for a pass.
+// or nothing for a pass (one the clock made when the player ran out of time).
 struct RecordRow {
     std::size_t number = 0;
     std::string player;
     std::optional<std::string> word;
     int score = 0;
+    bool timeUp = false;
 };
 
 // The line above the list: what the list holds, or why it holds nothing new.
@@ -59,6 +61,7 @@ struct Notice {
     std::string cell;
     std::string letter;
     std::size_t count = 0;
+    std::size_t hidden = 0;  // legal moves of rude words the list leaves out
 };
 
 // What the look-ahead is doing, for the line beside the list.
@@ -82,7 +85,7 @@ struct WorkLine {
 struct GameActions {
     bool moves = false;   // choose and play a listed move
     bool filter = false;  // the filter box, and a typed word
-    bool pass = false;
+    bool pass = false;    // the player to move, and the rules allow it
     bool record = false;  // click an earlier turn
     bool undo = false;
     bool redo = false;
@@ -128,6 +131,16 @@ struct GameScreen {
     // the file changed elsewhere), naming the file; empty once a change is saved. The game
     // shown is the one before that change.
     std::string saveFailure;
+    game::Rules rules;                 // of the game open
+    std::optional<double> clockLeft;   // seconds left for the player to move, when the game has a clock
+    bool rudeShown = false;            // the list offers the rude words too
+};
+
+// The player's own words, in UTF-8 lower case, in letter order: those accepted into the
+// dictionary, and those struck from it.
+struct OwnWordsScreen {
+    std::vector<std::string> accepted;
+    std::vector<std::string> struck;
 };
 
 // What became of a word the player entered, by tracing it or typing it.

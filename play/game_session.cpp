@@ -70,9 +70,13 @@ void GameSession::commit(game::GameRecord changed, const std::string& file, bool
     list();
 }
 
-game::GameRecord GameSession::withSeats(game::GameRecord record) const {
+std::string GameSession::begin(game::GameRecord record, const game::Rules& rules, const std::string& file) {
+    if (auto problem = game::rulesProblem(rules); !problem.empty()) return problem;
+    record.setRules(rules);
     for (int p = 0; p < game::kPlayers; ++p) record.setSeat(p, players_.seat(p));
-    return record;
+    commit(std::move(record), file);
+    players_.goOn();
+    return {};
 }
 
 void GameSession::setSeat(int player, Seat seat) {
@@ -83,7 +87,34 @@ void GameSession::setSeat(int player, Seat seat) {
     players_.goOn();
 }
 
-void GameSession::list() { moves_ = game::legalMoves(record_->current(), dictionary_.index()); }
+void GameSession::list() {
+    moves_ = game::legalMoves(record_->current(), wordIndex());
+    const std::size_t legal = rudeShown_ ? moves_.size() : game::legalMoves(record_->current(), ruledIndex()).size();
+    hidden_ = legal > moves_.size() ? legal - moves_.size() : 0;
+    passAllowed_ = game::passProblem(record_->current(), rules(), ruledIndex()).empty();
+}
+
+void GameSession::relist() {
+    if (record_ && !viewing_) list();
+}
+
+const lexicon::WordIndex& GameSession::wordIndex() {
+    const int minLength = rules().minLength;
+    return rudeShown_ ? words_.ruled(minLength) : words_.clean(minLength);
+}
+
+const lexicon::WordIndex& GameSession::computerIndex() {
+    const game::Rules ruled = rules();
+    const lexicon::WordIndex& clean = words_.clean(ruled.minLength);
+    if (record_ && ruled.passes == game::Passes::Forced && game::legalMoves(record_->current(), clean).empty())
+        return words_.ruled(ruled.minLength);
+    return clean;
+}
+
+void GameSession::showRude(bool shown) {
+    rudeShown_ = shown;
+    relist();
+}
 
 void GameSession::open(const std::string& file) {
     const std::optional<std::string> bytes = bytesOf(file);
@@ -115,17 +146,16 @@ bool GameSession::checkFile() {
 }
 
 std::string GameSession::newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
-                                 const std::string& file) {
+                                 const std::string& file, const game::Rules& rules) {
     const std::optional<std::string> word = game::startWordOf(startWord);
     if (!word) return "the start word is five letters А to Я";
     if (auto problem = game::namesProblem(names); !problem.empty()) return problem;
-    commit(withSeats(game::GameRecord(game::startPosition(*word), names)), file);
-    players_.goOn();
-    return {};
+    return begin(game::GameRecord(game::startPosition(*word), names), rules, file);
 }
 
 std::string GameSession::startFromGrid(const game::Grid& grid, std::string_view playedWords,
-                                       const std::array<std::string, game::kPlayers>& names, const std::string& file) {
+                                       const std::array<std::string, game::kPlayers>& names, const std::string& file,
+                                       const game::Rules& rules) {
     std::string text = cp1251::toUpper(cp1251::fromUtf8(playedWords));
     std::replace(text.begin(), text.end(), ',', ' ');
     std::vector<std::string> words;
@@ -136,9 +166,7 @@ std::string GameSession::startFromGrid(const game::Grid& grid, std::string_view 
         if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
     }
     if (auto problem = game::namesProblem(names); !problem.empty()) return problem;
-    commit(withSeats(game::GameRecord(game::Position(grid, std::move(words)), names)), file);
-    players_.goOn();
-    return {};
+    return begin(game::GameRecord(game::Position(grid, std::move(words)), names), rules, file);
 }
 
 void GameSession::saveAs(const std::string& file) {
@@ -157,7 +185,7 @@ void GameSession::saveAs(const std::string& file) {
 
 std::string GameSession::randomStartWord() {
     std::mt19937_64 random(std::random_device{}());
-    const std::optional<std::string> word = game::randomStartWord(dictionary_.index(), random);
+    const std::optional<std::string> word = game::randomStartWord(words_.clean(rules().minLength), random);
     return word ? cp1251::toUtf8(*word) : std::string();
 }
 
@@ -175,13 +203,23 @@ void GameSession::play(const game::Move& move) {
 game::CheckedMove GameSession::check(std::string_view marked, game::Cell cell, const std::vector<game::Cell>& path) {
     if (!record_) return {std::nullopt, "no game is open"};
     if (viewing_) return {std::nullopt, "an earlier position is shown: return to the current one first"};
-    return game::checkMove(record_->current(), marked, cell, path, &dictionary_.index());
+    return game::checkMove(record_->current(), marked, cell, path, &ruledIndex(), rules());
 }
 
-void GameSession::pass() {
-    if (!record_ || viewing_ || record_->current().isOver()) return;
+std::string GameSession::pass() {
+    if (!record_) return "no game is open";
+    if (viewing_) return "an earlier position is shown: return to the current one first";
+    if (auto problem = game::passProblem(record_->current(), rules(), ruledIndex()); !problem.empty()) return problem;
     game::GameRecord changed = *record_;
     changed.pass();
+    commit(std::move(changed), file_);
+    return {};
+}
+
+void GameSession::timeUp() {
+    if (!record_ || record_->current().isOver()) return;
+    game::GameRecord changed = *record_;
+    changed.timeUp();
     commit(std::move(changed), file_);
 }
 

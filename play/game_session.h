@@ -11,6 +11,10 @@
 // program last read or saved there (or nothing): a game another program saved there
 // meanwhile is never replaced. The change is then refused with game::GameFileChanged, the
 // session says the file changed elsewhere, and reload opens it.
+//
+// The game's rules decide which words it is played with (GameWords): the list, the checks and
+// the computer read the dictionary's words of the game's minimum length or more; the list
+// and the computer leave out the rude words, unless the player shows them in the list.
 
 #include <array>
 #include <cstddef>
@@ -23,10 +27,11 @@
 #include "game/rules.h"
 #include "lexicon/lexicon.h"
 #include "play/game_players.h"
+#include "play/game_words.h"
 
 class GameSession {
 public:
-    explicit GameSession(lexicon::Lexicon& dictionary) : dictionary_(dictionary) {}
+    explicit GameSession(lexicon::Lexicon& dictionary) : dictionary_(dictionary), words_(dictionary) {}
 
     bool isOpen() const { return record_.has_value(); }
     const game::GameRecord& record() const { return *record_; }
@@ -35,14 +40,15 @@ public:
     // Opens a game file; a file that does not read raises its "FILE:LINE: what is wrong"
     // and leaves everything as it was. Every change is then saved to that file.
     void open(const std::string& file);
-    // A new game from a five-letter word (UTF-8, either case), saved to the file given; the
-    // reason when it cannot be.
+    // A new game from a five-letter word (UTF-8, either case) under the rules given, saved to
+    // the file given; the reason when it cannot be.
     std::string newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
-                        const std::string& file);
+                        const std::string& file, const game::Rules& rules = {});
     // A game recorded from a grid as it stands, with the words already played (UTF-8,
     // separated by blanks or commas), saved to the file given; the reason when it cannot be.
     std::string startFromGrid(const game::Grid& grid, std::string_view playedWords,
-                              const std::array<std::string, game::kPlayers>& names, const std::string& file);
+                              const std::array<std::string, game::kPlayers>& names, const std::string& file,
+                              const game::Rules& rules = {});
     // Saves the game to another file, which every change then goes to. Whatever stands
     // there is replaced: the player chose the file.
     void saveAs(const std::string& file);
@@ -57,15 +63,30 @@ public:
     // Why the last change could not be saved; empty once a change is saved.
     const std::string& saveFailure() const { return saveFailure_; }
 
-    // The dictionary's word index the moves are listed from; raises the run time's error
-    // when the file cannot be read. Read again when the file changes: a copy is what may
-    // be read elsewhere.
-    const lexicon::WordIndex& wordIndex() { return dictionary_.index(); }
+    // The rules of the game open; today's without one.
+    game::Rules rules() const { return record_ ? record_->rules() : game::Rules{}; }
+    // The word index the moves are listed from: the game's words, less the rude ones unless
+    // shown. Raises the run time's error when the dictionary file cannot be read. Made again
+    // when the file changes: a copy is what may be read elsewhere.
+    const lexicon::WordIndex& wordIndex();
+    // The game's words, rude ones too: what a word played is checked against.
+    const lexicon::WordIndex& ruledIndex() { return words_.ruled(rules().minLength); }
+    // What the computer plays from: the game's words less the rude ones, unless the game
+    // allows a pass only without a move and the rude ones are all that is left.
+    const lexicon::WordIndex& computerIndex();
+    // Whether the list offers the rude words too; off at the start.
+    bool rudeShown() const { return rudeShown_; }
+    void showRude(bool shown);
     // A five-letter word of the dictionary picked at random (UTF-8), or empty if none.
     std::string randomStartWord();
 
-    // The legal moves of the position, in list order.
+    // The legal moves of the position, in list order, and how many rude ones the list hides.
     const std::vector<game::Move>& moves() const { return moves_; }
+    std::size_t hiddenMoves() const { return hidden_; }
+    // Whether the rules let the player to move pass now.
+    bool passAllowed() const { return passAllowed_; }
+    // The moves listed anew: the dictionary may have changed.
+    void relist();
     // The position after this many turns is shown read-only; nothing while the current one is.
     std::optional<std::size_t> viewing() const { return viewing_; }
     // The grid of the position shown.
@@ -78,7 +99,11 @@ public:
     // the rules; the move, or why it is none. The index numbers its word (kNoWord: a word
     // the dictionary lacks).
     game::CheckedMove check(std::string_view marked, game::Cell cell, const std::vector<game::Cell>& path);
-    void pass();
+    // The reason when the rules refuse a pass (a move exists, and passes are only for a
+    // player without one), else empty after passing.
+    std::string pass();
+    // The player to move ran out of time: a pass, whatever the rules say of passes.
+    void timeUp();
     // The computer's choice for the player to move: its move, or a pass when it has none.
     // Played like a person's move, so the file is saved and undo takes it back. When it
     // cannot be saved the computer waits (GamePlayers::halt) until told to go on.
@@ -108,11 +133,14 @@ private:
     // Saves the changed record to the file, and only then makes it the game's; pause: as undo
     // pauses a game between two computers.
     void commit(game::GameRecord changed, const std::string& file, bool pause = false);
-    // A new game's record with the seats chosen for it.
-    game::GameRecord withSeats(game::GameRecord record) const;
+    // A new game under its rules, with the seats chosen for it, saved to its file; the reason
+    // when the rules cannot stand in a game file.
+    std::string begin(game::GameRecord record, const game::Rules& rules, const std::string& file);
     void list();
 
     lexicon::Lexicon& dictionary_;
+    GameWords words_;
+    bool rudeShown_ = false;
     GamePlayers players_;
     std::optional<game::GameRecord> record_;
     std::string file_;
@@ -121,5 +149,7 @@ private:
     bool changedElsewhere_ = false;
     std::string saveFailure_;
     std::vector<game::Move> moves_;
+    std::size_t hidden_ = 0;
+    bool passAllowed_ = false;
     std::optional<std::size_t> viewing_;
 };

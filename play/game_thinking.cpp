@@ -1,5 +1,6 @@
 #include "play/game_thinking.h"
 
+#include <algorithm>
 #include <exception>
 #include <random>
 
@@ -41,9 +42,10 @@ void GameThinking::refresh(bool shown) {
     startComputer(now, *level);
 }
 
-std::shared_ptr<const lexicon::WordIndex> GameThinking::indexCopy() {
+std::shared_ptr<const lexicon::WordIndex> GameThinking::indexCopy(GameWork work) {
     try {
-        return std::make_shared<const lexicon::WordIndex>(session_.wordIndex());
+        return std::make_shared<const lexicon::WordIndex>(work == GameWork::Computer ? session_.computerIndex()
+                                                                                     : session_.wordIndex());
     } catch (const std::exception&) {
         return nullptr;  // the list could not be made either; the session has said why
     }
@@ -56,7 +58,7 @@ void GameThinking::startValues(const game::Position& position) {
     ranked_.clear();
     depth_ = 0;
     exact_ = false;
-    const std::shared_ptr<const lexicon::WordIndex> index = indexCopy();
+    const std::shared_ptr<const lexicon::WordIndex> index = indexCopy(GameWork::Values);
     if (!index) return;
     index_ = index;
     legal_ = game::legalMoves(position, *index);
@@ -83,13 +85,13 @@ void GameThinking::startComputer(const game::Position& position, players::Level 
     kind_ = GameWork::Computer;
     position_ = position;
     level_ = level;
-    const std::shared_ptr<const lexicon::WordIndex> index = indexCopy();
+    const std::shared_ptr<const lexicon::WordIndex> index = indexCopy(GameWork::Computer);
     if (!index) {
         kind_ = GameWork::Nothing;
         return;
     }
     listener_.thinkingChanged(0, std::nullopt);
-    const double seconds = computerSeconds_;
+    const double seconds = computerCap_ ? std::min(computerSeconds_, *computerCap_) : computerSeconds_;
     const std::uint64_t seed = std::random_device()();
     thread_.start([this, index, position, level, seconds, seed](const std::atomic<bool>& stop,
                                                                 const JobThread::Post& post) {

@@ -42,6 +42,8 @@ public:
     // The time the values of a position are worked on, and the strong computer's time for a move.
     void setValueSeconds(double seconds) { valueSeconds_ = seconds; }
     void setComputerSeconds(double seconds) { computerSeconds_ = seconds; }
+    // A game's clock caps the computer's time for the move it starts on next; nothing: no cap.
+    void capComputerSeconds(std::optional<double> seconds) { computerCap_ = seconds; }
 
     // Starts, keeps or ends the work as the game now stands: after every change of the list,
     // of the players, or of whether the game is shown.
@@ -69,13 +71,15 @@ private:
     // worked out with: a dictionary file changed since is read anew, and its word numbers
     // are another index's.
     bool sameDictionary(const game::Position& position);
-    std::shared_ptr<const lexicon::WordIndex> indexCopy();
+    // A copy of the words the listed moves' values, or the computer, read.
+    std::shared_ptr<const lexicon::WordIndex> indexCopy(GameWork work);
 
     GameSession& session_;
     Listener& listener_;
     JobThread thread_;
     double valueSeconds_ = 2;
     double computerSeconds_ = 2;
+    std::optional<double> computerCap_;
 
     // The work of the position it was started for.
     GameWork kind_ = GameWork::Nothing;

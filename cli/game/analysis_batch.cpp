@@ -16,6 +16,7 @@
 #include "lexicon/lexicon.h"
 #include "platform/cp1251.h"
 #include "platform/run_time_error.h"
+#include "play/rude_words.h"
 #include "players/player.h"
 
 namespace {
@@ -23,14 +24,16 @@ namespace {
 constexpr double kDefaultSeconds = 2;
 
 void printBest(const CommandLine& options, lexicon::Lexicon& lexicon) {
-    const game::GameRecord record = game::readRecord(options.gameFile);
+    const game::GameRecord record =
+        game::readRecord(options.gameFile, [&]() -> const lexicon::WordIndex& { return lexicon.index(); });
     const game::Position& position = record.current();
     analysis::Limits limits;
     if (options.depth > 0)
         limits.depth = options.depth;
     else if (!options.exact)
         limits.seconds = options.seconds.value_or(kDefaultSeconds);
-    analysis::Lookahead lookahead(lexicon.index());
+    const game::RuledWords words(lexicon.index(), record.rules().minLength);
+    analysis::Lookahead lookahead(words.index());
     const analysis::Ranking ranking = lookahead.rank(position, limits);
     const std::string reach = ranking.exact ? "exact" : "depth " + std::to_string(ranking.depth);
     for (const analysis::MoveValue& mv : ranking.moves)
@@ -65,7 +68,8 @@ std::string fixed(double value, int decimals) {
 
 void playGames(const CommandLine& options, lexicon::Lexicon& lexicon) {
     const auto levels = levelsOf(options.players);
-    const lexicon::WordIndex& index = lexicon.index();
+    // The computer never plays a rude word, nor starts a game with one.
+    const lexicon::WordIndex index = cleanWords(lexicon.index());
     const std::uint64_t seed = options.seed.value_or(1);
     const double seconds = options.seconds.value_or(kDefaultSeconds);
     std::mt19937_64 random(seed);

@@ -13,6 +13,7 @@
 #include "lexicon/lexicon.h"
 #include "platform/cp1251.h"
 #include "play/game_text.h"
+#include "play/rude_words.h"
 
 namespace {
 
@@ -21,11 +22,12 @@ std::runtime_error turnFault(const CommandLine& options, const std::string& why)
     return std::runtime_error(options.gameFile + ": " + why);
 }
 
-// A new game's start word: five letters, given in either case, or one of the dictionary's.
+// A new game's start word: five letters, given in either case, or one of the dictionary's,
+// never a rude one.
 std::string startWord(const std::string& given, lexicon::Lexicon& lexicon) {
     if (given == "random") {
         std::mt19937_64 random(std::random_device{}());
-        auto word = game::randomStartWord(lexicon.index(), random);
+        auto word = game::randomStartWord(cleanWords(lexicon.index()), random);
         if (!word) throw RunTimeError(lexicon.fileName() + ": no word of five letters to start with");
         return *word;
     }
@@ -45,12 +47,21 @@ std::array<std::string, game::kPlayers> playerNames(const std::string& given) {
     return names;
 }
 
+// The rules --min-length and --passes give (the option table has checked their values).
+game::Rules rulesOf(const CommandLine& options) {
+    game::Rules rules;
+    rules.minLength = options.minLength.value_or(rules.minLength);
+    if (options.passes) rules.passes = *game::passesNamed(*options.passes);
+    return rules;
+}
+
 // The file is created only where none stands, even should another program create one
 // while this one makes the game.
 void newGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
     const std::string word = startWord(options.startWord, lexicon);
     const auto names = playerNames(options.players);
     game::GameRecord record(game::startPosition(word), names);
+    record.setRules(rulesOf(options));
     const std::string exists = options.newGameFile + ": the file exists already";
     {
         game::HeldRecordFile held(options.newGameFile);
@@ -67,16 +78,23 @@ void newGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
 // A turn played or taken back holds the file from the reading to the saving, so that two
 // commands at once each add their turn to the other's; a program that changed the file
 // without waiting for it makes the save refuse (GameFileChanged), the file left as it is.
-// The file is let go before the position is printed.
-void changeGame(const CommandLine& options) {
+// The file is let go before the position is printed. The dictionary is read only for a
+// pass under forced passes, where a move existing refuses it.
+void changeGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
     std::optional<game::HeldRecordFile> held(std::in_place, options.gameFile);
-    game::GameRecord record = held->record();
+    game::GameRecord record = held->record([&]() -> const lexicon::WordIndex& { return lexicon.index(); });
+    const game::Rules& rules = record.rules();
     if (options.play) {
         if (*options.play == "-") {
             if (record.current().isOver()) throw turnFault(options, "the game is over");
+            if (rules.passes == game::Passes::Forced) {
+                const game::RuledWords words(lexicon.index(), rules.minLength);
+                if (auto problem = game::passProblem(record.current(), rules, words.index()); !problem.empty())
+                    throw turnFault(options, problem);
+            }
             record.pass();
         } else {
-            game::CheckedMove checked = game::parseTurn(record.current(), *options.play);
+            game::CheckedMove checked = game::parseTurn(record.current(), *options.play, nullptr, rules);
             if (!checked.move) throw turnFault(options, checked.error);
             record.play(*checked.move);
         }
@@ -89,11 +107,13 @@ void changeGame(const CommandLine& options) {
 }
 
 void onGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
-    if (options.play || options.undo) return changeGame(options);
-    game::GameRecord record = game::readRecord(options.gameFile);
+    if (options.play || options.undo) return changeGame(options, lexicon);
+    game::GameRecord record =
+        game::readRecord(options.gameFile, [&]() -> const lexicon::WordIndex& { return lexicon.index(); });
     if (options.all) {
         const game::Grid& grid = record.current().grid();
-        for (const game::Move& move : game::legalMoves(record.current(), lexicon.index()))
+        const game::RuledWords words(lexicon.index(), record.rules().minLength);
+        for (const game::Move& move : game::legalMoves(record.current(), words.index()))
             std::cout << cp1251::toUtf8(game::moveLine(grid, move)) << '\n';
         return;
     }

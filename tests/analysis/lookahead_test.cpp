@@ -1,5 +1,6 @@
 // The look-ahead's values against a plain minimax over the game's own positions, without
-// pruning or table, on small word lists and boards with few empty cells.
+// pruning or table, on small word lists and boards with few empty cells, and under each
+// minimum word length a game may set.
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,29 @@ using namespace analysis_test;
 
 constexpr int kToTheEnd = 100;
 
+// The moves the plain minimax plays: the dictionary's, less those shorter than a game's
+// minimum, left out here one by one rather than by the look-ahead's narrowed index.
+struct PlainWords {
+    PlainWords(const lexicon::WordIndex& words, int shortest = 2) : index(words), minLength(shortest) {}
+    std::vector<game::Move> moves(const game::Position& position) const {
+        std::vector<game::Move> moves = game::legalMoves(position, index);
+        std::erase_if(moves, [&](const game::Move& m) { return m.length() < minLength; });
+        return moves;
+    }
+    const lexicon::WordIndex& index;
+    int minLength;
+};
+
+// The same move of the same grid, whichever index numbered its word.
+bool sameMove(const game::Move& a, const game::Move& b) {
+    return a.cell == b.cell && a.letter == b.letter && a.path == b.path;
+}
+
 // The value of the position for the player to move, counting depth plies: every move
 // tried, a pass where none exists, the game's end worth nothing.
-int plainValue(const game::Position& position, const lexicon::WordIndex& index, int depth) {
+int plainValue(const game::Position& position, const PlainWords& index, int depth) {
     if (depth == 0 || position.isOver()) return 0;
-    const std::vector<game::Move> moves = game::legalMoves(position, index);
+    const std::vector<game::Move> moves = index.moves(position);
     if (moves.empty()) {
         game::Position next = position;
         next.pass();
@@ -39,10 +58,10 @@ int plainValue(const game::Position& position, const lexicon::WordIndex& index, 
 
 // Whether every line of play from the position ends within depth plies: in a full grid, or
 // in a position without moves reached before the depth runs out.
-bool plainEnds(const game::Position& position, const lexicon::WordIndex& index, int depth) {
+bool plainEnds(const game::Position& position, const PlainWords& index, int depth) {
     if (position.grid().full()) return true;
     if (depth == 0) return false;
-    for (const game::Move& move : game::legalMoves(position, index)) {
+    for (const game::Move& move : index.moves(position)) {
         game::Position next = position;
         next.play(move);
         if (!plainEnds(next, index, depth - 1)) return false;
@@ -50,27 +69,27 @@ bool plainEnds(const game::Position& position, const lexicon::WordIndex& index, 
     return true;
 }
 
-int plainMoveValue(const game::Position& position, const lexicon::WordIndex& index, const game::Move& move, int depth) {
+int plainMoveValue(const game::Position& position, const PlainWords& index, const game::Move& move, int depth) {
     game::Position next = position;
     next.play(move);
     return move.length() - plainValue(next, index, depth - 1);
 }
 
 // The ranking's value of each listed move, in list order.
-std::vector<int> valuesInListOrder(const game::Position& position, const lexicon::WordIndex& index,
+std::vector<int> valuesInListOrder(const game::Position& position, const PlainWords& index,
                                    const analysis::Ranking& ranking) {
     std::vector<int> values;
-    for (const game::Move& move : game::legalMoves(position, index)) {
+    for (const game::Move& move : index.moves(position)) {
         auto it = std::find_if(ranking.moves.begin(), ranking.moves.end(),
-                               [&](const analysis::MoveValue& mv) { return mv.move == move; });
+                               [&](const analysis::MoveValue& mv) { return sameMove(mv.move, move); });
         values.push_back(it == ranking.moves.end() ? -9999 : it->value);
     }
     return values;
 }
 
-std::vector<int> plainValues(const game::Position& position, const lexicon::WordIndex& index, int depth) {
+std::vector<int> plainValues(const game::Position& position, const PlainWords& index, int depth) {
     std::vector<int> values;
-    for (const game::Move& move : game::legalMoves(position, index))
+    for (const game::Move& move : index.moves(position))
         values.push_back(plainMoveValue(position, index, move, depth));
     return values;
 }
@@ -114,50 +133,56 @@ TEST(Lookahead, ValuesCountOnlyThePliesOfTheirDepth) {
     EXPECT_TRUE(best.exact);
 }
 
-TEST(Lookahead, EveryValueMatchesThePlainMinimaxAtEachDepthAndExact) {
-    const lexicon::WordIndex index = indexOf(kSmallWords);
+TEST(Lookahead, EveryValueMatchesThePlainMinimaxAtEachDepthAndExactUnderEachMinimumLength) {
+    const lexicon::WordIndex dictionary = indexOf(kSmallWords);
     int compared = 0;
-    for (int empty = 1; empty <= 5; ++empty) {
-        // Five empty cells take long: two boards, and one where the best move's search cuts
-        // every move of a position three cells from the end by its first two plies.
-        const std::vector<std::uint32_t> seeds = empty == 5 ? std::vector<std::uint32_t>{1, 2, 5} : std::vector<std::uint32_t>{1, 2, 3, 4};
-        for (std::uint32_t seed : seeds) {
-            const game::Position position = randomPosition(seed * 7919U + static_cast<std::uint32_t>(empty), empty);
-            const std::vector<int> exact = plainValues(position, index, kToTheEnd);
-            for (int depth : {1, 2, 3, kToTheEnd}) {
-                SCOPED_TRACE("empty " + std::to_string(empty) + " seed " + std::to_string(seed) + " depth " +
-                             std::to_string(depth));
-                const std::vector<int> expected = depth == kToTheEnd ? exact : plainValues(position, index, depth);
-                analysis::Limits limits;
-                limits.depth = depth == kToTheEnd ? 0 : depth;
-                const bool linesEnd = depth == kToTheEnd || plainEnds(position, index, depth);
-                // With and without the table, and with and without the move ordering; a
-                // table of two buckets has its entries pushed out all the time; and without the
-                // words' reversed beginnings, as for a list too large for them.
-                for (int variant = 0; variant < 5; ++variant) {
-                    analysis::Lookahead lookahead(index, variant == 1 ? 0 : variant == 3 ? 2 : 12,
-                                                  variant == 4 ? 0 : lexicon::WordIndex::kLargestText);
-                    lookahead.setOrdering(variant != 2);
-                    const analysis::Ranking ranking = lookahead.rank(position, limits);
-                    EXPECT_EQ(valuesInListOrder(position, index, ranking), expected) << "variant " << variant;
-                    if (ranking.exact) {
-                        EXPECT_EQ(expected, exact);
+    for (int minLength = game::kShortestMinLength; minLength <= game::kLongestMinLength; ++minLength) {
+        // The look-ahead reads the game's words; the plain minimax leaves the short ones out itself.
+        const game::RuledWords ruled(dictionary, minLength);
+        const lexicon::WordIndex& words = ruled.index();
+        const PlainWords index(dictionary, minLength);
+        for (int empty = 1; empty <= 5; ++empty) {
+            // Five empty cells take long: two boards, and one where the best move's search cuts
+            // every move of a position three cells from the end by its first two plies.
+            const std::vector<std::uint32_t> seeds = empty == 5 ? std::vector<std::uint32_t>{1, 2, 5} : std::vector<std::uint32_t>{1, 2, 3, 4};
+            for (std::uint32_t seed : seeds) {
+                const game::Position position = randomPosition(seed * 7919U + static_cast<std::uint32_t>(empty), empty);
+                const std::vector<int> exact = plainValues(position, index, kToTheEnd);
+                for (int depth : {1, 2, 3, kToTheEnd}) {
+                    SCOPED_TRACE("minimum " + std::to_string(minLength) + " empty " + std::to_string(empty) + " seed " +
+                                 std::to_string(seed) + " depth " + std::to_string(depth));
+                    const std::vector<int> expected = depth == kToTheEnd ? exact : plainValues(position, index, depth);
+                    analysis::Limits limits;
+                    limits.depth = depth == kToTheEnd ? 0 : depth;
+                    const bool linesEnd = depth == kToTheEnd || plainEnds(position, index, depth);
+                    // With and without the table, and with and without the move ordering; a
+                    // table of two buckets has its entries pushed out all the time; and without the
+                    // words' reversed beginnings, as for a list too large for them.
+                    for (int variant = 0; variant < 5; ++variant) {
+                        analysis::Lookahead lookahead(words, variant == 1 ? 0 : variant == 3 ? 2 : 12,
+                                                      variant == 4 ? 0 : lexicon::WordIndex::kLargestText);
+                        lookahead.setOrdering(variant != 2);
+                        const analysis::Ranking ranking = lookahead.rank(position, limits);
+                        EXPECT_EQ(valuesInListOrder(position, index, ranking), expected) << "variant " << variant;
+                        if (ranking.exact) {
+                            EXPECT_EQ(expected, exact);
+                        }
+                        // Exact as soon as every line ends within the depth.
+                        if (linesEnd) {
+                            EXPECT_TRUE(ranking.exact);
+                        }
+                        const analysis::BestMove best = lookahead.best(position, limits);
+                        if (expected.empty()) {
+                            EXPECT_FALSE(best.move);
+                        } else {
+                            ASSERT_TRUE(best.move);
+                            const int top = *std::max_element(expected.begin(), expected.end());
+                            EXPECT_EQ(best.value, top);
+                            EXPECT_EQ(plainMoveValue(position, index, *best.move, depth), top);
+                        }
                     }
-                    // Exact as soon as every line ends within the depth.
-                    if (linesEnd) {
-                        EXPECT_TRUE(ranking.exact);
-                    }
-                    const analysis::BestMove best = lookahead.best(position, limits);
-                    if (expected.empty()) {
-                        EXPECT_FALSE(best.move);
-                    } else {
-                        ASSERT_TRUE(best.move);
-                        const int top = *std::max_element(expected.begin(), expected.end());
-                        EXPECT_EQ(best.value, top);
-                        EXPECT_EQ(plainMoveValue(position, index, *best.move, depth), top);
-                    }
+                    compared += static_cast<int>(expected.size());
                 }
-                compared += static_cast<int>(expected.size());
             }
         }
     }

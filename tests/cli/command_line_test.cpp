@@ -54,6 +54,8 @@ TEST(CommandLine, RefusesWhatItCannotReadWithTheReason) {
         {gridsolveSettings(), {"--batch", "--seconds", "1e3"}, "--seconds takes a time from 0.001 to 3600 seconds, not '1e3'"},
         {gridsolveSettings(), {"--batch", "--seed", "-1"}, "--seed takes a whole number, not '-1'"},
         {gridsolveSettings(), {"--batch", "--selfplay", "x\ty"}, "--selfplay takes a number of games from 1 to 100000, not 'x?y'"},
+        {gridsolveSettings(), {"--batch", "--min-length", "5"}, "--min-length takes 2, 3 or 4, not '5'"},
+        {gridsolveSettings(), {"--batch", "--passes", "never"}, "--passes takes any or forced, not 'never'"},
         {octoseekSettings(), {"--batch", "--search", "sideways"}, "--search takes sweep, generated or trace, not 'sideways'"},
         {octoseekSettings(), {"--batch", "--screenshot", "play/morvi6_1.txt"},
          "--screenshot would replace play/morvi6_1.txt, a file of the programs"},
@@ -78,6 +80,8 @@ TEST(CommandLine, OptionsGoTogetherOnlyAsTheUsageShows) {
         {{"--batch", "--game", "a", "--new", "b"}, "--game and --new do not go together"},
         {{"--batch", "--selfplay", "1", "--game", "a"}, "--selfplay does not go with --game or --new"},
         {{"--batch", "--start", "ПАРУС"}, "--start goes with --new"},
+        {{"--batch", "--game", "a", "--passes", "forced"}, "--min-length and --passes go with --new"},
+        {{"--batch", "--new", "n", "--start", "random", "--min-length", "3", "--passes", "forced"}, ""},
         {{"--batch", "--players", "a,b"}, "--players goes with --new or --selfplay"},
         {{"--batch", "--best"}, "--best goes with --game"},
         {{"--batch", "--game", "a", "--best", "--undo"}, "--best does not go with --play, --undo or --all"},
@@ -105,12 +109,13 @@ TEST(CommandLine, OptionsGoTogetherOnlyAsTheUsageShows) {
 TEST(CommandLine, TheUsageTellsOfEveryOptionOfTheProgramAndNoOther) {
     const std::string gridsolve = usageText(gridsolveSettings());
     const std::string octoseek = usageText(octoseekSettings());
-    for (const char* option : {"--length N", "--all", "--game FILE", "--new FILE", "--best", "--depth N", "--seconds S",
-                               "--selfplay N", "--board FILE", "--screenshot FILE", "--help", "--version"})
+    for (const char* option : {"--length N", "--all", "--game FILE", "--new FILE", "--min-length N", "--passes WHEN",
+                               "--best", "--depth N", "--seconds S", "--selfplay N", "--board FILE", "--screenshot FILE",
+                               "--help", "--version"})
         EXPECT_NE(gridsolve.find(std::string("\n  ") + option), std::string::npos) << option;
     for (const char* option : {"--search KIND", "--board FILE", "--screenshot FILE", "--help", "--version"})
         EXPECT_NE(octoseek.find(std::string("\n  ") + option), std::string::npos) << option;
-    for (const char* option : {"--length", "--all", "--game", "--best", "--selfplay"})
+    for (const char* option : {"--length", "--all", "--game", "--best", "--selfplay", "--min-length", "--passes"})
         EXPECT_EQ(octoseek.find(option), std::string::npos) << option;
     EXPECT_EQ(gridsolve.find("--search"), std::string::npos);
 }

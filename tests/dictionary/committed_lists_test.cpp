@@ -86,6 +86,13 @@ TEST(CommittedLists, AreCleanSortedAndDisjoint) {
     }
 }
 
+// The rude words the program hides from the game's list: clean, sorted words of the grid.
+TEST(CommittedLists, RudeWordsAreCleanSortedWordsOfTheGrid) {
+    const std::vector<std::string> rude = checkedList("rude.txt");
+    EXPECT_FALSE(rude.empty());
+    for (const auto& line : rude) EXPECT_LE(line.size() / 2, 25U) << line;
+}
+
 // The extended list holds only words that fit the 5x5 grid.
 TEST(CommittedLists, ExtendedWordsHaveAtMostTwentyFiveLetters) {
     for (const auto& line : checkedList("extended.txt"))

@@ -104,8 +104,10 @@ TEST(Lexicon, ReloadsOnlyWhenTheFileChanges) {
     EXPECT_TRUE(first->contains(win("КОТ")));
     EXPECT_EQ(&lexicon.index(), first);
     EXPECT_EQ(lexicon.index().wordCount(), 1u);
+    EXPECT_EQ(lexicon.loads(), 1u);
     dir.write("words.txt", wordFile({"КИТ", "ТОК"}));  // another size
     EXPECT_EQ(lexicon.index().wordCount(), 2u);
+    EXPECT_EQ(lexicon.loads(), 2u) << "an index made from the first load is out of date";
     std::filesystem::remove(dir.path() / "words.txt");
     EXPECT_THROW(lexicon.index(), InOutError);
     dir.write("words.txt", wordFile({"СОК"}));
@@ -117,6 +119,17 @@ TEST(Lexicon, WordsOfOneLengthInLetterOrder) {
     const std::vector<std::string> five{win("АРБУЗ"), win("ПАРУС"), win("СЛОНЫ")};
     EXPECT_EQ(lexicon::wordsOfLength(index, 5), five);
     EXPECT_TRUE(lexicon::wordsOfLength(index, 4).empty());
+}
+
+TEST(Lexicon, ANarrowedIndexHoldsTheLongerWordsLessThoseLeftOut) {
+    const auto index = lexicon::WordIndex::build(win("КО\nКОТ\nКОТЫ\nТОК\nСОК\nТОКАРЬ\n"));
+    const auto narrowed = lexicon::narrowed(index, 3, {win("ТОКАРЬ"), win("КО"), win("ЖОПА")});
+    for (const char* word : {"КОТ", "КОТЫ", "ТОК", "СОК"}) EXPECT_TRUE(narrowed.contains(win(word))) << word;
+    EXPECT_FALSE(narrowed.contains(win("КО")));
+    EXPECT_FALSE(narrowed.contains(win("ТОКАРЬ")));
+    EXPECT_EQ(narrowed.wordCount(), 4u);
+    // Nothing narrowed: the same words, laid out as the dictionary's own index.
+    EXPECT_EQ(lexicon::narrowed(index, 2).nodeCount(), index.nodeCount());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The game's controller without the windows: the picture it hands the window after each
 // command, the look-ahead's values and the computer's move fetched from their thread, and
-// the worker's mail, which never brings a result of a position the game has left.
+// the worker's mail, which never brings a result of a position the game has left; a game's
+// own rules and clock, the rude words, and the player's own words.
 
 #include <atomic>
 #include <chrono>
@@ -92,8 +93,9 @@ struct GameControllerTest : FormTest {
         dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"}));
         controller.setShown(true);
     }
-    std::string newGame(std::optional<std::array<Seat, 2>> seats = std::nullopt) {
-        return controller.newGame("ПАРУС", kNames, seats, "game.wordgrid");
+    std::string newGame(std::optional<std::array<Seat, 2>> seats = std::nullopt, const game::Rules& rules = {},
+                        std::string_view start = "ПАРУС") {
+        return controller.newGame(start, kNames, seats, "game.wordgrid", rules);
     }
     bool deliverUntil(const std::function<bool()>& done) {
         return mailbox.deliverUntil([&] { controller.deliver(); }, done);
@@ -107,7 +109,8 @@ struct GameControllerTest : FormTest {
     }
 
     Mailbox mailbox;
-    GameController controller{mailbox.wake()};
+    MoveClock::Time now{};  // the clock's time, moved on by the tests
+    GameController controller{mailbox.wake(), [this] { return now; }};
 };
 
 TEST_F(GameControllerTest, ThePictureFollowsTheGameTurnByTurn) {
@@ -363,6 +366,121 @@ TEST_F(GameControllerTest, TheComputersMoveThatCannotBeSavedWaitsForGoOn) {
     ASSERT_TRUE(deliverUntil([&] { return controller.session().record().played() == 2; }));
     EXPECT_EQ(controller.screen().saveFailure, "");
     EXPECT_EQ(game::readRecord("game.wordgrid").played(), 2u);
+TEST_F(GameControllerTest, ThePlayerWhoseClockRunsOutPasses) {
+    ASSERT_EQ(newGame(std::nullopt, {2, game::Passes::Forced, 30}), "");
+    EXPECT_EQ(controller.screen().clockLeft, 30.0);
+    now += std::chrono::seconds(10);
+    EXPECT_EQ(controller.clockLeft(), 20.0);
+    EXPECT_FALSE(controller.tick());
+    // Hidden, or under a dialog, the clock holds.
+    controller.setShown(false);
+    now += std::chrono::seconds(100);
+    EXPECT_FALSE(controller.tick());
+    controller.setShown(true);
+    controller.cancelWork();
+    now += std::chrono::seconds(100);
+    controller.refreshWork();
+    EXPECT_EQ(controller.clockLeft(), 20.0);
+    now += std::chrono::seconds(20);
+    EXPECT_TRUE(controller.tick());  // a pass, though moves exist and passes are forced
+    const game::GameRecord& record = controller.session().record();
+    ASSERT_EQ(record.played(), 1u);
+    EXPECT_TRUE(record.turns()[0].timeUp);
+    EXPECT_TRUE(controller.screen().record[0].timeUp);
+    EXPECT_NE(dir.read("game.wordgrid").find("Анна\t-\ttime\n"), std::string::npos);
+    EXPECT_EQ(controller.clockLeft(), 30.0) << "anew for Борис";
+    controller.playRow(0);
+    EXPECT_EQ(controller.clockLeft(), 30.0) << "anew for Анна";
+}
+
+TEST_F(GameControllerTest, TheRulesDecideTheListAndThePass) {
+    ASSERT_EQ(newGame(std::nullopt, {4, game::Passes::Forced, {}}), "");
+    GameScreen screen = controller.screen();
+    EXPECT_EQ(screen.rules.minLength, 4);
+    ASSERT_EQ(screen.moves.size(), 2u);  // ПАРУСа alone: УСы and дА are too short
+    EXPECT_FALSE(screen.enabled.pass);
+    controller.pass();
+    EXPECT_EQ(controller.session().record().played(), 0u);
+    controller.playRow(0);
+    screen = controller.screen();
+    EXPECT_TRUE(screen.moves.empty());
+    EXPECT_TRUE(screen.enabled.pass);
+    controller.pass();
+    EXPECT_EQ(controller.session().record().played(), 2u);
+    EXPECT_EQ(newGame(std::nullopt, {5, game::Passes::Any, {}}), "#rule min-length takes 2, 3 or 4, not \"5\"");
+}
+
+// СУКНО in the middle row: СУКа through 2,3 and 4,3 is a rude word, НОс through 2,5 and 4,5
+// is not.
+TEST_F(GameControllerTest, TheListHidesTheRudeWordsUnlessShownAndTheComputerNeverPlaysThem) {
+    dir.write("MORVIKD6.TXT", wordFile({"НОС", "СУКА", "СУКНО"}));
+    ASSERT_EQ(newGame(std::nullopt, {}, "СУКНО"), "");
+    GameScreen screen = controller.screen();
+    ASSERT_EQ(screen.moves.size(), 2u);
+    EXPECT_EQ(screen.moves[0].word, "НОс");
+    EXPECT_EQ(screen.notice.hidden, 2u);
+    controller.showRude(true);
+    screen = controller.screen();
+    EXPECT_TRUE(screen.rudeShown);
+    EXPECT_EQ(screen.moves.size(), 4u);
+    EXPECT_EQ(screen.moves[0].word, "СУКа");
+
+    // The computer passes up the longer word; where passes are forced and the rude words are
+    // all that is left, the rules come first.
+    const struct {
+        game::Passes passes;
+        std::vector<std::string_view> words;
+        std::optional<std::string> played;
+    } cases[] = {
+        {game::Passes::Any, {"НОС", "СУКА", "СУКНО"}, "НОс"},
+        {game::Passes::Any, {"СУКА", "СУКНО"}, std::nullopt},
+        {game::Passes::Forced, {"СУКА", "СУКНО"}, "СУКа"},
+    };
+    for (const auto& c : cases) {
+        std::string words;
+        for (std::string_view word : c.words) words += win(word) + "\r\n";
+        dir.write("MORVIKD6.TXT", words);
+        ASSERT_EQ(newGame(std::array<Seat, 2>{Level::Greedy, std::nullopt}, {2, c.passes, {}}, "СУКНО"), "");
+        ASSERT_TRUE(deliverUntil([&] { return controller.session().record().played() == 1; }));
+        const game::Turn& turn = controller.session().record().turns()[0];
+        EXPECT_EQ(turn.move ? std::optional(cp1251::toUtf8(game::markedWord(controller.session().record().start().grid(),
+                                                                             *turn.move)))
+                            : std::nullopt,
+                  c.played);
+    }
+}
+
+TEST_F(GameControllerTest, WordsAcceptedAndStruckReachTheWordFilesAndCanBeTakenBack) {
+    ASSERT_EQ(newGame(), "");
+    controller.playRow(0);  // Анна: ПАРУСа
+    // Борис's РУСы, which the dictionary lacks, accepted as he plays it.
+    controller.press(at(4, 5));
+    controller.typeLetter(cp1251::fromUtf8("Ы")[0]);
+    ASSERT_EQ(controller.enterWord("русы").kind, WordOutcome::Kind::NotInDictionary);
+    controller.playUnlisted(true);
+    EXPECT_EQ(controller.session().record().played(), 2u);
+    EXPECT_EQ(controller.ownWords().accepted, std::vector<std::string>{"русы"});
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), wordFile({"ДА", "УСЫ", "РУСЫ", "ПАРУС", "ПАРУСА"}));
+    EXPECT_EQ(dir.read("MYWORDS.TXT"), "русы\n");
+
+    // Анна strikes дА from her list: never offered again.
+    GameScreen screen = controller.screen();
+    const std::vector<ListedMove> listed = screen.moves;
+    const auto da = std::find_if(screen.moves.begin(), screen.moves.end(), [](const ListedMove& m) { return m.word == "дА"; });
+    ASSERT_NE(da, screen.moves.end());
+    controller.strikeRow(static_cast<std::size_t>(da - screen.moves.begin()));
+    screen = controller.screen();
+    EXPECT_TRUE(std::none_of(screen.moves.begin(), screen.moves.end(), [](const ListedMove& m) { return m.word == "дА"; }));
+    EXPECT_EQ(controller.ownWords().struck, std::vector<std::string>{"да"});
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), wordFile({"УСЫ", "РУСЫ", "ПАРУС", "ПАРУСА"}));
+
+    // Both taken back: the dictionary is as it was.
+    controller.takeBackOwnWord("ДА");
+    controller.takeBackOwnWord("Русы");
+    EXPECT_EQ(dir.read("MORVIKD6.TXT"), wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"}));
+    EXPECT_EQ(controller.ownWords().accepted, std::vector<std::string>{});
+    EXPECT_EQ(controller.ownWords().struck, std::vector<std::string>{});
+    EXPECT_EQ(controller.screen().moves.size(), listed.size()) << "дА back in the list";
 }
 
 }  // namespace

@@ -89,6 +89,38 @@ TEST_F(GameBatch, ADamagedFileIsReportedAtItsLine) {
     EXPECT_EQ(dir.read("bad.txt"), "#wordgrid-game 1\n#position ...../...../ПАРУС/...../.....\n\nБорис\t-\n");
 }
 
+// Words of four letters or more, and a pass only without a move: ПАРУСа is Анна's one
+// move, and Борис, with УСы and СУп too short, has none.
+TEST_F(GameBatch, AGameUnderItsOwnRules) {
+    const ProcessResult made =
+        gridsolve({"--new", "rules.txt", "--start", "парус", "--players", "Анна,Борис", "--min-length", "4", "--passes", "forced"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(dir.read("rules.txt"), "#wordgrid-game 1\n#position ...../...../ПАРУС/...../.....\n#played ПАРУС\n#player1 Анна\n"
+                                     "#player2 Борис\n#rule min-length 4\n#rule passes forced\n");
+    EXPECT_EQ(gridsolve({"--game", "rules.txt", "--all"}).out,
+              "ПАРУСа\t2,5\t3,1 3,2 3,3 3,4 3,5 2,5\nПАРУСа\t4,5\t3,1 3,2 3,3 3,4 3,5 4,5\n");
+    const struct {
+        std::string turn;
+        std::string err;
+    } refused[] = {
+        {"УСы 2,5", "rules.txt: \"УСы\" is too short: this game's words have 4 letters or more\n"},
+        {"-", "rules.txt: a move exists: this game allows a pass only without one\n"},
+    };
+    for (const auto& r : refused) {
+        const ProcessResult played = gridsolve({"--game", "rules.txt", "--play", r.turn});
+        EXPECT_EQ(played.status, 1);
+        EXPECT_EQ(played.err, r.err);
+    }
+    EXPECT_EQ(gridsolve({"--game", "rules.txt", "--play", "ПАРУСа 2,5"}).status, 0);
+    EXPECT_EQ(gridsolve({"--game", "rules.txt", "--play", "-"}).status, 0);
+    EXPECT_EQ(gridsolve({"--game", "rules.txt"}).status, 0) << "read again, the pass stands";
+
+    const ProcessResult bad = gridsolve({"--new", "other.txt", "--start", "парус", "--min-length", "5"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--min-length takes 2, 3 or 4, not '5'"), std::string::npos) << bad.err;
+    EXPECT_FALSE(dir.exists("other.txt"));
+}
+
 TEST_F(GameBatch, ARandomStartIsAFiveLetterWordOfTheDictionary) {
     const ProcessResult r = gridsolve({"--new", "random.txt", "--start", "random"});
     EXPECT_EQ(r.status, 0) << r.err;

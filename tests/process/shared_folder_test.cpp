@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -20,16 +19,7 @@ namespace {
 
 ProcessResult run(const std::vector<std::string>& argv) { return runProcess(argv); }
 
-// Runs argv under strace, which kills it at the n-th call of the system call: the call
-// is not made. Ends with 128 + SIGKILL when the kill landed.
-ProcessResult runKilledAt(const std::string& call, int n, const std::vector<std::string>& argv) {
-    std::vector<std::string> traced = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + call,
-                                       "-e", "inject=" + call + ":signal=SIGKILL:when=" + std::to_string(n)};
-    traced.insert(traced.end(), argv.begin(), argv.end());
-    return runProcess(traced);
-}
-
-constexpr int kKilled = 128 + SIGKILL;
+constexpr int kKilled = kKilledStatus;
 
 // Names in the folder that no program of ours gives a file: temporary files left behind.
 std::vector<std::string> hiddenNames(const TempDir& dir) {

@@ -102,6 +102,13 @@ bool straceWorks() {
     return works;
 }
 
+ProcessResult runKilledAt(const std::string& call, int n, const std::vector<std::string>& argv) {
+    std::vector<std::string> traced = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + call,
+                                       "-e", "inject=" + call + ":signal=SIGKILL:when=" + std::to_string(n)};
+    traced.insert(traced.end(), argv.begin(), argv.end());
+    return runProcess(traced);
+}
+
 pid_t endedProcessId() {
     pid_t child = fork();
     if (child == 0) _exit(0);

@@ -40,6 +40,10 @@ std::optional<std::string> runForOutput(const std::vector<std::string>& argv);
 
 // Whether strace can trace programs here (it may be missing, or tracing not allowed).
 bool straceWorks();
+// Runs argv under strace, which kills it at the n-th call of the system call: the call
+// is not made. Ends with kKilledStatus when the kill landed.
+ProcessResult runKilledAt(const std::string& call, int n, const std::vector<std::string>& argv);
+inline constexpr int kKilledStatus = 128 + 9;  // SIGKILL
 
 // The number of a process that has ended: one this program started and has reaped.
 pid_t endedProcessId();

@@ -6,7 +6,6 @@
 
 #include "dictionary/word_file_pair.h"
 #include "state/program_settings.h"
-#include "tools/wordlists/word_file_writer.h"
 #include "tools/wordlists/word_list.h"
 
 namespace wordlists {
@@ -91,7 +90,7 @@ int runWordlists(const std::vector<std::string>& args, std::ostream& out, std::o
         out << "wordlists: " << counts.words << " words in " << kDictionaryFile << ", " << counts.eightLetterWords
             << " in " << kEightLetterFile << "\n";
         return 0;
-    } catch (const WordListError& e) {
+    } catch (const std::runtime_error& e) {  // a list that does not read, or word files that cannot be written
         err << "wordlists: " << e.what() << "\n";
         return kInputError;
     } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include <new>
 #include <system_error>
 
+#include "dictionary/word_file_pair.h"
 #include "platform/cp1251.h"
 #include "platform/text_file.h"
 
@@ -60,16 +61,6 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
-bool byLengthThenBytes(const std::string& a, const std::string& b) {
-    // std::string compares its characters as unsigned bytes, the Windows-1251 order.
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
-}
-
-void sortOnce(std::vector<std::string>& words) {
-    std::sort(words.begin(), words.end(), byLengthThenBytes);
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-}
-
 }  // namespace
 
 std::optional<std::string> gameWord(std::string_view utf8Entry) {
@@ -108,7 +99,7 @@ void WordCollector::addLine(std::string_view line) {
 }
 
 std::vector<std::string> WordCollector::takeWords() {
-    sortOnce(words_);
+    sortWords(words_);
     return std::move(words_);
 }
 
@@ -136,18 +127,6 @@ std::vector<std::string> readGameWords(const std::filesystem::path& source) {
     } catch (const std::bad_alloc&) {
         throw WordListError(source.string() + ": not enough memory for its words");
     }
-}
-
-std::vector<std::string> withChanges(std::vector<std::string> words, const std::vector<std::string>& added,
-                                     const std::vector<std::string>& dropped) {
-    words.insert(words.end(), added.begin(), added.end());
-    sortOnce(words);
-    std::vector<std::string> gone = dropped;
-    sortOnce(gone);
-    std::erase_if(words, [&gone](const std::string& word) {
-        return std::binary_search(gone.begin(), gone.end(), word, byLengthThenBytes);
-    });
-    return words;
 }
 
 }  // namespace wordlists

@@ -56,9 +56,4 @@ std::vector<std::string> gameWordsOf(std::string_view utf8Text, const std::strin
 // read, or when its words do not fit in memory.
 std::vector<std::string> readGameWords(const std::filesystem::path& source);
 
-// The game words with the added ones and without the dropped ones, in the same order and
-// once each; a word both added and dropped is left out.
-std::vector<std::string> withChanges(std::vector<std::string> words, const std::vector<std::string>& added,
-                                     const std::vector<std::string>& dropped);
-
 }  // namespace wordlists
