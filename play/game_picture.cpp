@@ -51,6 +51,7 @@ GameScreen GameController::screen() const {
     GameScreen screen;
     screen.fileChangedElsewhere = session_.fileChangedElsewhere();
     screen.saveFailure = session_.saveFailure();
+    screen.rudeShown = session_.rudeShown();  // the player's setting, with or without a game
     if (!session_.isOpen()) return screen;
     const game::GameRecord& record = session_.record();
     const game::Position& position = record.current();
@@ -123,6 +124,5 @@ GameScreen GameController::screen() const {
                       !computer, session_.canUndo(), session_.canRedo()};
     screen.rules = session_.rules();
     screen.clockLeft = clock_.left();
-    screen.rudeShown = session_.rudeShown();
     return screen;
 }

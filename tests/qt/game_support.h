@@ -89,14 +89,15 @@ protected:
         qputenv("HOME", home_);
     }
     // The window as wordgrid opens it, without a game yet.
-    void open() {
-        host = std::make_unique<GameHost>();
+    void open(MoveClock::Source now = {}) {
+        host = std::make_unique<GameHost>(nullptr, std::move(now));
         host->present();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     }
     // A game started as the new-game dialog starts it: its file in the games folder.
-    void newGame(const QString& word, const QString& first, const QString& second, std::array<Seat, 2> seats = {}) {
-        host->newGame(GameStart{word, first, second, seats});
+    void newGame(const QString& word, const QString& first, const QString& second, std::array<Seat, 2> seats = {},
+                 const game::Rules& rules = {}) {
+        host->newGame(GameStart{word, first, second, seats, rules});
     }
     GameMainWindow& window() { return host->window(); }
     GameController& controller() { return host->controller(); }

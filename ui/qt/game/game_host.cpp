@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <algorithm>
 #include <ctime>
 #include <exception>
 
@@ -19,6 +20,7 @@
 #include "ui/qt/game/board_widget.h"
 #include "ui/qt/game/game_main_window.h"
 #include "ui/qt/game/game_start_dialog.h"
+#include "ui/qt/game/own_words_dialog.h"
 
 namespace {
 
@@ -31,6 +33,13 @@ const char* const kGeometry = "gameWindow/geometry";
 const char* const kState = "gameWindow/state";
 const char* const kMainSplitter = "gameWindow/boardAndLists";
 const char* const kSideSplitter = "gameWindow/movesAndRecord";
+const char* const kMinLength = "rules/minLength";
+const char* const kPasses = "rules/passes";
+const char* const kClock = "rules/clock";
+const char* const kRudeShown = "moves/rudeShown";
+
+// Often enough for the clock's seconds to change on time.
+constexpr int kClockTick = 200;
 
 std::string local(const QString& file) { return QFile::encodeName(file).toStdString(); }
 QString qtFile(const std::string& file) { return QFile::decodeName(QByteArray::fromStdString(file)); }
@@ -40,10 +49,10 @@ std::array<std::string, 2> namesOf(const GameStart& start) { return {start.first
 
 }  // namespace
 
-GameHost::GameHost(QWidget* windowParent)
+GameHost::GameHost(QWidget* windowParent, MoveClock::Source now)
     : QObject(nullptr),
       // The look-ahead's mail is fetched on this thread, through the event loop.
-      controller_([this] { QMetaObject::invokeMethod(this, "deliverWork", Qt::QueuedConnection); }),
+      controller_([this] { QMetaObject::invokeMethod(this, "deliverWork", Qt::QueuedConnection); }, std::move(now)),
       window_(new GameMainWindow(windowParent)) {
     if (windowParent != nullptr) window_->setWindowFlag(Qt::Window);
     controller_.setView(window_);
@@ -72,6 +81,12 @@ GameHost::GameHost(QWidget* windowParent)
     connect(&w, &GameMainWindow::undoRequested, this, [this] { run([&] { controller_.undo(); }); });
     connect(&w, &GameMainWindow::redoRequested, this, [this] { run([&] { controller_.redo(); }); });
     connect(&w, &GameMainWindow::bestRequested, this, [&c] { c.selectBest(); });
+    connect(&w, &GameMainWindow::rowStruck, this, &GameHost::strike);
+    connect(&w, &GameMainWindow::ownWordsRequested, this, &GameHost::showOwnWords);
+    connect(&w, &GameMainWindow::rudeToggled, this, [this](bool shown) {
+        run([&] { controller_.showRude(shown); });
+        gameSettings().setValue(kRudeShown, shown);
+    });
     connect(&w, &GameMainWindow::rulesRequested, this, &GameHost::showRules);
     connect(&w, &GameMainWindow::keysRequested, this, &GameHost::showKeys);
     connect(&w, &GameMainWindow::aboutRequested, this, &GameHost::showAbout);
@@ -97,11 +112,17 @@ GameHost::GameHost(QWidget* windowParent)
 
     QSettings settings = gameSettings();
     window_->setRecent(settings.value(kRecentKey).toStringList());
+    // The word files may have been made anew since the player's own words last reached them.
+    run([&] { controller_.applyOwnWords(); });
+    run([&] { controller_.showRude(settings.value(kRudeShown, false).toBool()); });
     window_->showGame(controller_.screen());
+    connect(&clockTimer_, &QTimer::timeout, this, &GameHost::tickClock);
+    clockTimer_.start(kClockTick);
 }
 
 // The look-ahead ends first, then the window goes while the controller it reports to is there.
 GameHost::~GameHost() {
+    clockTimer_.stop();
     controller_.cancelWork();
     if (window_->isVisible()) saveGeometry();
     controller_.setView(nullptr);
@@ -144,14 +165,22 @@ void GameHost::said(const WordOutcome& outcome) {
         case WordOutcome::Kind::Played:
         case WordOutcome::Kind::Nothing: return;
         case WordOutcome::Kind::NotAMove: window_->say(tr("Not a move: %1").arg(qtText(outcome.reason))); return;
-        case WordOutcome::Kind::NotInDictionary:
-            if (QMessageBox::question(window_, QGuiApplication::applicationDisplayName(),
-                                      tr("%1 is not in the dictionary: play it anyway?").arg(qtText(outcome.word))) ==
-                QMessageBox::Yes)
+        case WordOutcome::Kind::NotInDictionary: {
+            // Played once, or played and kept in the player's own words: one click either way.
+            QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                            tr("%1 is not in the dictionary: play it anyway?").arg(qtText(outcome.word)),
+                            QMessageBox::Yes | QMessageBox::No, window_);
+            QPushButton* keep = box.addButton(tr("Yes, and Add It to My Words"), QMessageBox::YesRole);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.exec();
+            if (box.clickedButton() == keep)
+                run([this] { controller_.playUnlisted(true); });
+            else if (box.clickedButton() == box.button(QMessageBox::Yes))
                 run([this] { controller_.playUnlisted(); });
             else
                 controller_.dropUnlisted();
             return;
+        }
     }
 }
 
@@ -215,13 +244,16 @@ void GameHost::askNewGame() {
             return StartCheck{StartCheck::Kind::NotFiveLetters, {}};
         return checked;
     };
-    if (const auto start = GameStartDialog::ask(window_, controller_.screen(), randomWord, check, false)) newGame(*start);
+    if (const auto start = GameStartDialog::ask(window_, controller_.screen(), lastRules(), randomWord, check, false)) {
+        rememberRules(start->rules);
+        newGame(*start);
+    }
     controller_.refreshWork();
 }
 
 void GameHost::newGame(const GameStart& start) {
     startGame(start, [&](const std::string& file) {
-        return controller_.newGame(start.words.toStdString(), namesOf(start), start.seats, file);
+        return controller_.newGame(start.words.toStdString(), namesOf(start), start.seats, file, start.rules);
     });
 }
 
@@ -245,10 +277,13 @@ void GameHost::setFormBoard(std::function<game::Grid()> board) {
 void GameHost::askRecordFormBoard() {
     if (!formBoard_) return;
     controller_.cancelWork();
-    if (const auto start = GameStartDialog::ask(window_, controller_.screen(), {}, {}, true))
+    if (const auto start = GameStartDialog::ask(window_, controller_.screen(), lastRules(), {}, {}, true)) {
+        rememberRules(start->rules);
         startGame(*start, [&](const std::string& file) {
-            return controller_.recordGrid(formBoard_(), start->words.toStdString(), namesOf(*start), start->seats, file);
+            return controller_.recordGrid(formBoard_(), start->words.toStdString(), namesOf(*start), start->seats, file,
+                                          start->rules);
         });
+    }
     controller_.refreshWork();
 }
 
@@ -319,7 +354,8 @@ void GameHost::showRules() {
            "right), through the new letter; every other cell of the path holds a letter. The word must be a common "
            "noun and must not have been played in this game. It scores its length.</p>"
            "<p>A player may pass; a player with no move must pass. The game ends when the grid is full or both "
-           "players pass one after the other. The higher score wins.</p>"));
+           "players pass one after the other. The higher score wins.</p>") +
+            rulesOfGame());
 }
 
 void GameHost::showKeys() {
@@ -343,4 +379,52 @@ void GameHost::showAbout() {
            "I. Lebedev, under his BSD-style licence, with corrections and an extended list taken from the "
            "OpenCorpora dictionary (opencorpora.org) under CC BY-SA 3.0.</p>")
             .arg(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationVersion()));
+}
+
+game::Rules GameHost::lastRules() const {
+    const QSettings settings = gameSettings();
+    game::Rules rules;
+    rules.minLength = std::clamp(settings.value(kMinLength, rules.minLength).toInt(), game::kShortestMinLength,
+                                 game::kLongestMinLength);
+    if (const auto passes = game::passesNamed(settings.value(kPasses).toString().toStdString())) rules.passes = *passes;
+    if (const int clock = settings.value(kClock, 0).toInt(); clock >= game::kShortestClock && clock <= game::kLongestClock)
+        rules.clockSeconds = clock;
+    return rules;
+}
+
+void GameHost::rememberRules(const game::Rules& rules) {
+    QSettings settings = gameSettings();
+    settings.setValue(kMinLength, rules.minLength);
+    const std::string_view passes = game::nameOf(rules.passes);
+    settings.setValue(kPasses, QString::fromLatin1(passes.data(), static_cast<qsizetype>(passes.size())));
+    settings.setValue(kClock, rules.clockSeconds.value_or(0));
+}
+
+QString GameHost::rulesOfGame() const {
+    const GameScreen screen = controller_.screen();
+    if (!screen.open) return {};
+    return "<p><b>" + tr("This game:") + "</b> " + GameStartDialog::describe(screen.rules).join(' ') + "</p>";
+}
+
+void GameHost::tickClock() {
+    if (!controller_.clockLeft()) return;
+    run([this] { controller_.tick(); });
+    window_->showClock(controller_.clockLeft());
+}
+
+void GameHost::strike(std::size_t row) {
+    const GameScreen screen = controller_.screen();
+    if (row >= screen.moves.size()) return;
+    const QString word = qtText(screen.moves[row].word).toUpper();
+    if (run([&] { controller_.strikeRow(row); }))
+        window_->say(tr("%1 will not be offered again; Game, My Words takes it back.").arg(word));
+}
+
+void GameHost::showOwnWords() {
+    controller_.cancelWork();
+    OwnWordsDialog dialog(
+        window_, [this] { return controller_.ownWords(); },
+        [this](const std::string& word) { return run([&] { controller_.takeBackOwnWord(word); }); });
+    dialog.exec();
+    controller_.refreshWork();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The game's window and its controller joined: the window's reports run as the controller's
 // commands, their faults are said in the player's language, the dialogs ask what a command
-// needs, and the player's settings (the window's size and panes, the games played last) are
-// kept. wordgrid has one; gridsolve opens one beside its form.
+// needs, and the player's settings (the window's size and panes, the games played last, the
+// rules chosen last, whether rude words are shown) are kept. wordgrid has one; gridsolve opens one beside its form.
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,8 +21,9 @@ class QWidget;
 class GameHost : public QObject {
     Q_OBJECT
 public:
-    // The window is a window of its own, beside the parent given (gridsolve's form) if any.
-    explicit GameHost(QWidget* windowParent = nullptr);
+    // The window is a window of its own, beside the parent given (gridsolve's form) if any;
+    // now is the move clock's time source (the steady clock without one).
+    explicit GameHost(QWidget* windowParent = nullptr, MoveClock::Source now = {});
     ~GameHost() override;
 
     GameController& controller() { return controller_; }
@@ -65,9 +67,18 @@ private:
     void showRules();
     void showKeys();
     void showAbout();
+    void showOwnWords();
+    // The rules of the game open, as Help shows them; empty without a game.
+    QString rulesOfGame() const;
+    void strike(std::size_t row);
+    // The clock of the player to move shown, and its running out made a pass.
+    void tickClock();
+    game::Rules lastRules() const;
+    void rememberRules(const game::Rules& rules);
 
     GameController controller_;
     GameMainWindow* window_;
     std::function<game::Grid()> formBoard_;
     bool placed_ = false;
+    QTimer clockTimer_;
 };

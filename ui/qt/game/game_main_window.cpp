@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "ui/qt/game/board_widget.h"
 #include "ui/qt/game/game_start_dialog.h"
@@ -57,6 +58,7 @@ GameMainWindow::GameMainWindow(QWidget* parent)
       recordModel_(new RecordModel(this)),
       record_(new QTableView(this)),
       work_(new QLabel(this)),
+      clock_(new QLabel(this)),
       stop_(new QPushButton(tr("Stop"), this)),
       main_(new QSplitter(Qt::Horizontal, this)),
       side_(new QSplitter(Qt::Vertical, this)) {
@@ -91,6 +93,9 @@ GameMainWindow::GameMainWindow(QWidget* parent)
     work_->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     statusBar()->addPermanentWidget(work_, 1);
     statusBar()->addPermanentWidget(stop_);
+    clock_->setObjectName("clock");
+    statusBar()->addPermanentWidget(clock_);
+    clock_->hide();
     stop_->hide();
     stop_->setFocusPolicy(Qt::NoFocus);
     connect(stop_, &QPushButton::clicked, this, &GameMainWindow::stopRequested);
@@ -221,6 +226,8 @@ void GameMainWindow::makeMenus() {
     addAction(game, "saveAs", tr("Save &As…"), {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::SaveAs},
               &GameMainWindow::saveAsRequested);
     game->addSeparator();
+    addAction(game, "ownWords", tr("My &Words…"), {}, &GameMainWindow::ownWordsRequested);
+    game->addSeparator();
     addAction(game, "quit", tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &GameMainWindow::quitRequested);
 
     QMenu* move = menuBar()->addMenu(tr("&Move"));
@@ -229,6 +236,15 @@ void GameMainWindow::makeMenus() {
     addAction(move, "redo", tr("&Redo"), {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
               &GameMainWindow::redoRequested);
     addAction(move, "best", tr("&Best Move"), {QKeySequence(Qt::CTRL | Qt::Key_B)}, &GameMainWindow::bestRequested);
+    QAction* strike = move->addAction(tr("&Never Offer This Word"));
+    strike->setObjectName("strike");
+    connect(strike, &QAction::triggered, this, [this] {
+        if (const QModelIndex current = moves_->currentIndex(); current.isValid())
+            emit rowStruck(static_cast<std::size_t>(rowAt(current.row())));
+    });
+    // The list's own menu offers it too, on the row under the pointer (made current by the click).
+    moves_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    moves_->addAction(strike);
     move->addSeparator();
     addAction(move, "current", tr("Back to the &Current Position"), {}, &GameMainWindow::returnRequested);
 
@@ -245,6 +261,11 @@ void GameMainWindow::makeMenus() {
     list->setObjectName("list");
     list->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     connect(list, &QAction::triggered, this, [this] { moves_->setFocus(Qt::ShortcutFocusReason); });
+    view->addSeparator();
+    QAction* rude = view->addAction(tr("Show &Rude Words"));
+    rude->setObjectName("rude");
+    rude->setCheckable(true);
+    connect(rude, &QAction::triggered, this, &GameMainWindow::rudeToggled);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     addAction(help, "rules", tr("&Rules"), {}, &GameMainWindow::rulesRequested);
@@ -312,6 +333,7 @@ void GameMainWindow::showSelection(const GameScreen& screen) {
     const QScopedValueRollback quiet(refreshing_, true);
     const QModelIndex current =
         screen.selected ? proxy_->mapFromSource(model_->index(static_cast<int>(*screen.selected), 0)) : QModelIndex();
+    action("strike")->setEnabled(current.isValid() && moves_->isEnabled());
     if (current.isValid()) {
         moves_->setCurrentIndex(current);
         moves_->scrollTo(current);
@@ -352,6 +374,9 @@ void GameMainWindow::showWork(const GameScreen& screen) {
     action("best")->setEnabled(screen.open && enabled.moves && !screen.moves.empty());
     action("saveAs")->setEnabled(screen.open);
     action("current")->setEnabled(screen.offerReturn);
+    action("strike")->setEnabled(screen.open && enabled.moves && screen.selected.has_value());
+    action("rude")->setChecked(screen.rudeShown);
+    showClock(screen.clockLeft);
     board_->display(screen.board);
     for (int p = 0; p < 2; ++p) {
         const PlayerLine& player = screen.players[static_cast<std::size_t>(p)];
@@ -417,6 +442,9 @@ void GameMainWindow::showNotice(const GameScreen& screen) {
         case Notice::Kind::LegalMoves:
             text = tr("%n legal move(s). Click an empty cell and type its letter to enter a move.", nullptr,
                       static_cast<int>(notice.count));
+            if (notice.hidden > 0)
+                text += QStringLiteral(" ") + tr("%n move(s) of rude words not shown (View, Show Rude Words).", nullptr,
+                                                 static_cast<int>(notice.hidden));
             break;
     }
     notice_->setText(text);
@@ -427,6 +455,15 @@ void GameMainWindow::showNotice(const GameScreen& screen) {
 void GameMainWindow::filterEntered() {
     const QString text = filter_->text().trimmed();
     if (!text.isEmpty()) emit wordEntered(text);
+}
+
+void GameMainWindow::showClock(std::optional<double> secondsLeft) {
+    clock_->setVisible(secondsLeft.has_value());
+    if (!secondsLeft) return;
+    // Whole seconds, rounded up: 0:00 only once the time has run out.
+    const int left = static_cast<int>(std::ceil(*secondsLeft));
+    clock_->setText(tr("Time left: %1:%2").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0')));
+    clock_->setStyleSheet(left <= 10 ? QStringLiteral("color: #c00000; font-weight: bold") : QString());
 }
 
 void GameMainWindow::say(const QString& text) { statusBar()->showMessage(text, 8000); }

@@ -37,6 +37,8 @@ public:
     // Whether the board of gridsolve's form is there to start a game from.
     void offerFormBoard(bool offered);
     void clearFilter();
+    // The time left for the player to move, in the status bar; hidden without a clock.
+    void showClock(std::optional<double> secondsLeft);
 
     BoardWidget* board() const { return board_; }
     QLabel* status() const { return status_; }
@@ -48,6 +50,7 @@ public:
     QTableView* moves() const { return moves_; }
     QTableView* record() const { return record_; }
     QLabel* workLine() const { return work_; }
+    QLabel* clock() const { return clock_; }
     QPushButton* stopButton() const { return stop_; }
     QPushButton* backButton() const { return back_; }
     QComboBox* seatChoice(int player) const { return seats_[player]; }
@@ -76,6 +79,10 @@ signals:
     void undoRequested();
     void redoRequested();
     void bestRequested();
+    // The word of a row of the list, never to be offered again.
+    void rowStruck(std::size_t row);
+    void rudeToggled(bool shown);
+    void ownWordsRequested();
     void rulesRequested();
     void keysRequested();
     void aboutRequested();
@@ -122,6 +129,7 @@ private:
     RecordModel* recordModel_;
     QTableView* record_;
     QLabel* work_;
+    QLabel* clock_;
     QPushButton* stop_;
     QSplitter* main_;
     QSplitter* side_;

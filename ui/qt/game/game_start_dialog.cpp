@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -30,9 +31,74 @@ QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), 
 
 constexpr int kStartWordLength = 5;
 
+// The clock's usual choices, in seconds; 0 for none, and the player's own value last.
+constexpr int kClockChoices[] = {0, 30, 60, 120, 180};
+constexpr int kOwnClock = -1;
+
+QString clockText(int seconds) {
+    if (seconds % 60 != 0) return GameStartDialog::tr("%n second(s)", nullptr, seconds);
+    return GameStartDialog::tr("%n minute(s)", nullptr, seconds / 60);
+}
+
+// The rules' part of the dialog: the shortest word, the passes, the clock (a usual time, or
+// the player's own in seconds).
+class RulesFields {
+public:
+    RulesFields(QDialog& dialog, QFormLayout& form, const game::Rules& rules)
+        : minLength_(new QComboBox(&dialog)), passes_(new QComboBox(&dialog)), clock_(new QComboBox(&dialog)),
+          seconds_(new QSpinBox(&dialog)) {
+        minLength_->setObjectName("minLength");
+        passes_->setObjectName("passes");
+        clock_->setObjectName("clock");
+        seconds_->setObjectName("clockSeconds");
+        for (int length = game::kShortestMinLength; length <= game::kLongestMinLength; ++length)
+            minLength_->addItem(GameStartDialog::tr("%n letter(s) or more", nullptr, length), length);
+        minLength_->setCurrentIndex(minLength_->findData(rules.minLength));
+        passes_->addItem(GameStartDialog::tr("at any turn"));
+        passes_->addItem(GameStartDialog::tr("only without a move"));
+        passes_->setCurrentIndex(rules.passes == game::Passes::Forced ? 1 : 0);
+        for (int seconds : kClockChoices)
+            clock_->addItem(seconds == 0 ? GameStartDialog::tr("none") : clockText(seconds), seconds);
+        clock_->addItem(GameStartDialog::tr("my own time"), kOwnClock);
+        seconds_->setRange(game::kShortestClock, game::kLongestClock);
+        seconds_->setSuffix(GameStartDialog::tr(" s"));
+        seconds_->setValue(rules.clockSeconds.value_or(90));
+        const int usual = clock_->findData(rules.clockSeconds.value_or(0));
+        clock_->setCurrentIndex(usual >= 0 ? usual : clock_->findData(kOwnClock));
+        seconds_->setEnabled(clock_->currentData().toInt() == kOwnClock);
+        QObject::connect(clock_, &QComboBox::currentIndexChanged, seconds_,
+                         [this] { seconds_->setEnabled(clock_->currentData().toInt() == kOwnClock); });
+        auto* clockRow = new QHBoxLayout;
+        clockRow->addWidget(clock_);
+        clockRow->addWidget(seconds_);
+        clockRow->addStretch(1);
+        form.addRow(GameStartDialog::tr("Words:"), minLength_);
+        form.addRow(GameStartDialog::tr("A pass:"), passes_);
+        form.addRow(GameStartDialog::tr("Time for a move:"), clockRow);
+    }
+
+    game::Rules rules() const {
+        game::Rules rules;
+        rules.minLength = minLength_->currentData().toInt();
+        rules.passes = passes_->currentIndex() == 1 ? game::Passes::Forced : game::Passes::Any;
+        const int clock = clock_->currentData().toInt();
+        if (clock == kOwnClock)
+            rules.clockSeconds = seconds_->value();
+        else if (clock > 0)
+            rules.clockSeconds = clock;
+        return rules;
+    }
+
+private:
+    QComboBox* minLength_;
+    QComboBox* passes_;
+    QComboBox* clock_;
+    QSpinBox* seconds_;
+};
+
 }  // namespace
 
-std::optional<GameStart> GameStartDialog::ask(QWidget* parent, const GameScreen& current,
+std::optional<GameStart> GameStartDialog::ask(QWidget* parent, const GameScreen& current, const game::Rules& lastRules,
                                               const std::function<std::string()>& randomWord,
                                               const std::function<StartCheck(const GameStart&)>& check, bool fromBoard) {
     QDialog dialog(parent);
@@ -81,6 +147,7 @@ std::optional<GameStart> GameStartDialog::ask(QWidget* parent, const GameScreen&
     form->addRow(tr("Plays:"), seats[0]);
     form->addRow(tr("Second player:"), second);
     form->addRow(tr("Plays:"), seats[1]);
+    const RulesFields rules(dialog, *form, lastRules);
     auto* reason = new QLabel(&dialog);
     reason->setObjectName("reason");
     reason->setWordWrap(true);
@@ -90,7 +157,8 @@ std::optional<GameStart> GameStartDialog::ask(QWidget* parent, const GameScreen&
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     auto start = [&] {
         return GameStart{words->text().trimmed(), first->text().trimmed(), second->text().trimmed(),
-                         {seatOfChoice(seats[0]->currentIndex()), seatOfChoice(seats[1]->currentIndex())}};
+                         {seatOfChoice(seats[0]->currentIndex()), seatOfChoice(seats[1]->currentIndex())},
+                         rules.rules()};
     };
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         const StartCheck checked = check ? check(start()) : StartCheck{};
@@ -130,3 +198,12 @@ Seat GameStartDialog::seatOfChoice(int choice) {
 }
 
 int GameStartDialog::choiceOfSeat(Seat seat) { return seat ? static_cast<int>(*seat) + 1 : 0; }
+
+QStringList GameStartDialog::describe(const game::Rules& rules) {
+    QStringList lines{tr("Words of %n letter(s) or more.", nullptr, rules.minLength),
+                      rules.passes == game::Passes::Forced ? tr("A player may pass only without a move.")
+                                                           : tr("A player may pass at any turn.")};
+    lines << (rules.clockSeconds ? tr("%1 for each move; a player whose time runs out passes.").arg(clockText(*rules.clockSeconds))
+                                 : tr("No clock."));
+    return lines;
+}

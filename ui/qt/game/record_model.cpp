@@ -26,7 +26,7 @@ QVariant RecordModel::data(const QModelIndex& index, int role) const {
         switch (index.column()) {
             case NumberColumn: return QString::number(row.number);
             case PlayerColumn: return qtText(row.player);
-            case WordColumn: return row.word ? qtText(*row.word) : tr("pass");
+            case WordColumn: return row.word ? qtText(*row.word) : row.timeUp ? tr("pass (time ran out)") : tr("pass");
             default: return row.word ? QString::number(row.score) : QStringLiteral("–");
         }
     }

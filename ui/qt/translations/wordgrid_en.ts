@@ -17,6 +17,44 @@
                 <numerusform>%n legal moves. Click an empty cell and type its letter to enter a move.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n move(s) of rude words not shown (View, Show Rude Words).</source>
+            <translation>
+                <numerusform>%n move of a rude word not shown (View, Show Rude Words).</numerusform>
+                <numerusform>%n moves of rude words not shown (View, Show Rude Words).</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>GameStartDialog</name>
+        <message numerus="yes">
+            <source>%n second(s)</source>
+            <translation>
+                <numerusform>%n second</numerusform>
+                <numerusform>%n seconds</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minute(s)</source>
+            <translation>
+                <numerusform>%n minute</numerusform>
+                <numerusform>%n minutes</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n letter(s) or more</source>
+            <translation>
+                <numerusform>%n letter or more</numerusform>
+                <numerusform>%n letters or more</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Words of %n letter(s) or more.</source>
+            <translation>
+                <numerusform>Words of %n letter or more.</numerusform>
+                <numerusform>Words of %n letters or more.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>MovesWindow</name>

@@ -74,6 +74,26 @@
             <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;A word game on a five-by-five grid, against a friend or the computer.&lt;/p&gt;&lt;p&gt;The word list is made from the nouns of the Russian hunspell dictionary, © 1997–2008 Alexander I. Lebedev, under his BSD-style licence, with corrections and an extended list taken from the OpenCorpora dictionary (opencorpora.org) under CC BY-SA 3.0.&lt;/p&gt;</source>
             <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Игра в слова на поле пять на пять — с другом или с компьютером.&lt;/p&gt;&lt;p&gt;Словарь составлен из существительных русского словаря hunspell, © 1997–2008 Александр И. Лебедев, по его лицензии в духе BSD, с поправками и расширенным списком из словаря OpenCorpora (opencorpora.org) по лицензии CC BY-SA 3.0.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>Another program has saved a game to %1 since it was opened here, and this change was not saved over it. Reload the file to go on with its game, or save this game elsewhere.</source>
+            <translation>Другая программа сохранила игру в %1 после того, как файл был открыт здесь, и это изменение не записано поверх неё. Откройте файл заново, чтобы продолжить его игру, или сохраните эту игру в другом месте.</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>Открыть заново</translation>
+        </message>
+        <message>
+            <source>Yes, and Add It to My Words</source>
+            <translation>Да, и добавить в мои слова</translation>
+        </message>
+        <message>
+            <source>This game:</source>
+            <translation>В этой игре:</translation>
+        </message>
+        <message>
+            <source>%1 will not be offered again; Game, My Words takes it back.</source>
+            <translation>%1 больше не будет предлагаться; вернуть слово можно в меню «Игра», «Мои слова».</translation>
+        </message>
     </context>
     <context>
         <name>GameMainWindow</name>
@@ -237,6 +257,46 @@
                 <numerusform>%n возможных ходов. Чтобы сделать ход, щёлкните пустую клетку и наберите её букву.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Reload</source>
+            <translation>Открыть заново</translation>
+        </message>
+        <message>
+            <source>Save As…</source>
+            <translation>Сохранить как…</translation>
+        </message>
+        <message>
+            <source>Another program has saved a game to this game's file since it was opened here: no move is saved over it. Reload the file to go on with its game, or save this game elsewhere.</source>
+            <translation>Другая программа сохранила игру в файл этой игры после того, как он был открыт здесь: ходы поверх неё не сохраняются. Откройте файл заново, чтобы продолжить его игру, или сохраните эту игру в другом месте.</translation>
+        </message>
+        <message>
+            <source>The last change could not be saved, and the game is as it was before it: %1</source>
+            <translation>Последнее изменение не удалось сохранить, игра осталась прежней: %1</translation>
+        </message>
+        <message>
+            <source>My &amp;Words…</source>
+            <translation>Мои &amp;слова…</translation>
+        </message>
+        <message>
+            <source>&amp;Never Offer This Word</source>
+            <translation>&amp;Больше не предлагать это слово</translation>
+        </message>
+        <message>
+            <source>Show &amp;Rude Words</source>
+            <translation>Показывать &amp;грубые слова</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n move(s) of rude words not shown (View, Show Rude Words).</source>
+            <translation>
+                <numerusform>%n ход с грубым словом скрыт («Вид», «Показывать грубые слова»).</numerusform>
+                <numerusform>%n хода с грубыми словами скрыты («Вид», «Показывать грубые слова»).</numerusform>
+                <numerusform>%n ходов с грубыми словами скрыто («Вид», «Показывать грубые слова»).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Time left: %1:%2</source>
+            <translation>Осталось: %1:%2</translation>
+        </message>
     </context>
     <context>
         <name>GameStartDialog</name>
@@ -316,6 +376,86 @@
             <source>%1 is not in the dictionary.</source>
             <translation>Слова %1 нет в словаре.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n second(s)</source>
+            <translation>
+                <numerusform>%n секунда</numerusform>
+                <numerusform>%n секунды</numerusform>
+                <numerusform>%n секунд</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minute(s)</source>
+            <translation>
+                <numerusform>%n минута</numerusform>
+                <numerusform>%n минуты</numerusform>
+                <numerusform>%n минут</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n letter(s) or more</source>
+            <translation>
+                <numerusform>от %n буквы</numerusform>
+                <numerusform>от %n букв</numerusform>
+                <numerusform>от %n букв</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>at any turn</source>
+            <translation>в любой ход</translation>
+        </message>
+        <message>
+            <source>only without a move</source>
+            <translation>только когда нет хода</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>нет</translation>
+        </message>
+        <message>
+            <source>my own time</source>
+            <translation>своё время</translation>
+        </message>
+        <message>
+            <source> s</source>
+            <translation> с</translation>
+        </message>
+        <message>
+            <source>Words:</source>
+            <translation>Слова:</translation>
+        </message>
+        <message>
+            <source>A pass:</source>
+            <translation>Пропуск хода:</translation>
+        </message>
+        <message>
+            <source>Time for a move:</source>
+            <translation>Время на ход:</translation>
+        </message>
+        <message numerus="yes">
+            <source>Words of %n letter(s) or more.</source>
+            <translation>
+                <numerusform>Слова от %n буквы.</numerusform>
+                <numerusform>Слова от %n букв.</numerusform>
+                <numerusform>Слова от %n букв.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A player may pass only without a move.</source>
+            <translation>Пропустить ход можно, только когда хода нет.</translation>
+        </message>
+        <message>
+            <source>A player may pass at any turn.</source>
+            <translation>Пропустить ход можно в любой момент.</translation>
+        </message>
+        <message>
+            <source>%1 for each move; a player whose time runs out passes.</source>
+            <translation>%1 на ход; у кого время вышло, тот пропускает ход.</translation>
+        </message>
+        <message>
+            <source>No clock.</source>
+            <translation>Без часов.</translation>
+        </message>
     </context>
     <context>
         <name>MovesModel</name>
@@ -360,6 +500,25 @@
         </message>
     </context>
     <context>
+        <name>OwnWordsDialog</name>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>&amp;Вернуть</translation>
+        </message>
+        <message>
+            <source>My words</source>
+            <translation>Мои слова</translation>
+        </message>
+        <message>
+            <source>Words I added to the dictionary:</source>
+            <translation>Слова, добавленные мной в словарь:</translation>
+        </message>
+        <message>
+            <source>Words never offered:</source>
+            <translation>Слова, которые не предлагаются:</translation>
+        </message>
+    </context>
+    <context>
         <name>RecordModel</name>
         <message>
             <source>pass</source>
@@ -380,6 +539,10 @@
         <message>
             <source>Score</source>
             <translation>Очки</translation>
+        </message>
+        <message>
+            <source>pass (time ran out)</source>
+            <translation>пропуск (время вышло)</translation>
         </message>
     </context>
 </TS>
