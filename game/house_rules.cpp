@@ -71,19 +71,19 @@ std::vector<std::string> ruleLines(const Rules& rules) {
 
 std::string_view ruleName(std::string_view nameAndValue) { return nameAndValue.substr(0, nameAndValue.find(' ')); }
 
-std::string setRule(Rules& rules, std::string_view nameAndValue) {
+Reason setRule(Rules& rules, std::string_view nameAndValue) {
     const std::string_view name = ruleName(nameAndValue);
     const std::string_view value = name.size() < nameAndValue.size() ? nameAndValue.substr(name.size() + 1) : std::string_view{};
     for (const RuleKind& kind : kRuleKinds) {
         if (kind.name != name) continue;
         if (kind.read(rules, value)) return {};
-        return std::string(kRuleHeader) + ' ' + std::string(name) + " takes " + std::string(kind.values) + ", not \"" +
-               std::string(value) + "\"";
+        return Reason("%1 %2 takes " + std::string(kind.values) + ", not \"%3\"",
+                      {std::string(kRuleHeader), std::string(name), std::string(value)});
     }
-    return "\"" + std::string(name) + "\" is no rule: min-length, passes or clock";
+    return Reason("\"%1\" is no rule: min-length, passes or clock", {std::string(name)});
 }
 
-std::string rulesProblem(const Rules& rules) {
+Reason rulesProblem(const Rules& rules) {
     // The lines are read back as a file's reader reads them: one check of every value.
     Rules read;
     for (const std::string& line : ruleLines(rules))

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "lexicon/word_index.h"
+#include "platform/reason.h"
 
 namespace game {
 
@@ -50,11 +51,11 @@ std::vector<std::string> ruleLines(const Rules& rules);
 // The rule's name in a rule line's "NAME VALUE", and the rule set from it: the reason when
 // it is no rule, or its value is out of range; empty when it was set.
 std::string_view ruleName(std::string_view nameAndValue);
-std::string setRule(Rules& rules, std::string_view nameAndValue);
+Reason setRule(Rules& rules, std::string_view nameAndValue);
 
 // Why the rules cannot stand in a game file (a value out of range), as reading their lines
 // back would say; empty when they can.
-std::string rulesProblem(const Rules& rules);
+Reason rulesProblem(const Rules& rules);
 
 // The words a game under its rules is played with: the dictionary's words of the minimum
 // length or more. Under today's minimum it is the dictionary's own index; otherwise an index

@@ -57,14 +57,9 @@ std::optional<std::vector<Cell>> parseCells(std::string_view text) {
     return cells;
 }
 
-std::string quoted(std::string_view text, std::string_view rest) {
-    // Appended piece by piece: GCC 12 misreads a chain of string additions as an
-    // overlapping copy in optimised builds.
-    const std::string shown = shownText(text, kLongestQuoted);
-    std::string out;
-    out.reserve(shown.size() + rest.size() + 2);
-    out.append(1, '"').append(shown).append(1, '"').append(rest);
-    return out;
+Reason quoted(std::string_view text, std::string_view rest, std::vector<std::string> values) {
+    values.insert(values.begin(), shownText(text, kLongestQuoted));
+    return Reason("\"%1\"" + std::string(rest), std::move(values));
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 
 #include "game/grid.h"
 #include "game/move.h"
+#include "platform/reason.h"
 
 namespace game {
 
@@ -29,7 +30,9 @@ std::string moveLine(const Grid& before, const Move& move);
 // file, a typed turn): control characters and bytes that are not UTF-8 are shown escaped
 // (shownText), and a text past kLongestQuoted characters is cut.
 inline constexpr std::size_t kLongestQuoted = 120;
-std::string quoted(std::string_view text, std::string_view rest = {});
+// The text quoted, escaped and cut as faults show it, first in a reason whose pattern goes on
+// with rest (%2 on for the values given).
+Reason quoted(std::string_view text, std::string_view rest, std::vector<std::string> values = {});
 
 // "3,5" -> the cell; nothing unless both are 1 to 5 and nothing else is there.
 std::optional<Cell> parseCell(std::string_view text);

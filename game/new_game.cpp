@@ -29,10 +29,10 @@ std::optional<std::string> randomStartWord(const lexicon::WordIndex& index, std:
     return words[static_cast<std::size_t>(random() % words.size())];
 }
 
-std::string namesProblem(const std::array<std::string, kPlayers>& names) {
+Reason namesProblem(const std::array<std::string, kPlayers>& names) {
     for (const std::string& name : names)
-        if (std::string problem = nameProblem(name); !problem.empty()) return problem;
-    if (names[0] == names[1]) return std::string(kSameNames);
+        if (Reason problem = nameProblem(name); !problem.empty()) return problem;
+    if (names[0] == names[1]) return Reason(std::string(kSameNames));
     return {};
 }
 

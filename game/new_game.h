@@ -10,6 +10,7 @@
 
 #include "game/position.h"
 #include "lexicon/word_index.h"
+#include "platform/reason.h"
 
 namespace game {
 
@@ -27,6 +28,6 @@ std::optional<std::string> randomStartWord(const lexicon::WordIndex& index, std:
 // What keeps two names from naming a game's players: a name the game file cannot hold
 // (nameProblem's reason), or the same name twice (kSameNames). Empty when nothing does.
 inline constexpr std::string_view kSameNames = "the two players need different names";
-std::string namesProblem(const std::array<std::string, kPlayers>& names);
+Reason namesProblem(const std::array<std::string, kPlayers>& names);
 
 }  // namespace game

@@ -68,13 +68,13 @@ public:
             std::string_view line = text.substr(start, end - start);
             start = end + 1;
             ++lineNo_;
-            if (line.size() > kLongestRecordLine + 1) fail("a line longer than " + std::to_string(kLongestRecordLine) + " bytes");
+            if (line.size() > kLongestRecordLine + 1) fail("a line longer than %1 bytes", {std::to_string(kLongestRecordLine)});
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            if (line.size() > kLongestRecordLine) fail("a line longer than " + std::to_string(kLongestRecordLine) + " bytes");
+            if (line.size() > kLongestRecordLine) fail("a line longer than %1 bytes", {std::to_string(kLongestRecordLine)});
             if (line.empty()) continue;
             if (!cp1251::decodeUtf8(line)) fail("not UTF-8 text");
             if (!sawFormat) {
-                if (line != kRecordFormatLine) fail("not a game record: the first line must be " + std::string(kRecordFormatLine));
+                if (line != kRecordFormatLine) fail("not a game record: the first line must be %1", {std::string(kRecordFormatLine)});
                 sawFormat = true;
             } else if (line[0] == '#') {
                 header(line);
@@ -84,7 +84,7 @@ public:
         }
         if (!sawFormat) {
             lineNo_ = 1;  // an empty file, or one of empty lines: it is the first line that is missing
-            fail("not a game record: the first line must be " + std::string(kRecordFormatLine));
+            fail("not a game record: the first line must be %1", {std::string(kRecordFormatLine)});
         }
         startGame();
         return std::move(*record_);
@@ -92,8 +92,14 @@ public:
 
 private:
     // The text of a fault may hold what the line held: it is shown escaped, whole.
-    [[noreturn]] void fail(const std::string& what) const {
-        throw RecordError(fileName_ + ":" + std::to_string(lineNo_) + ": " + shownText(what));
+    [[noreturn]] void fail(std::string pattern, std::vector<std::string> values = {}) const {
+        fail(Reason(std::move(pattern), std::move(values)));
+    }
+    // What the line held is shown escaped.
+    [[noreturn]] void fail(const Reason& why) const {
+        std::vector<std::string> values;
+        for (const std::string& value : why.values()) values.push_back(shownText(value));
+        throw RecordError(fileName_ + ":" + std::to_string(lineNo_), Reason(why.pattern(), std::move(values)));
     }
 
     void header(std::string_view line) {
@@ -115,18 +121,18 @@ private:
             }
         } else if (auto computer = headerOf(line, kComputerHeaders)) {
             auto& slot = seats_[static_cast<std::size_t>(computer->first)];
-            if (slot) fail("a second " + std::string(kComputerHeaders[computer->first]) + " line");
+            if (slot) fail("a second %1 line", {std::string(kComputerHeaders[computer->first])});
             slot = computerLevelNamed(computer->second);
             if (!slot) fail(quoted(computer->second, " is no level of the computer: beginner, greedy or strong"));
         } else if (auto rule = headerValue(line, kRuleHeader)) {
             const std::string name(ruleName(*rule));
             if (std::find(ruleNames_.begin(), ruleNames_.end(), name) != ruleNames_.end())
-                fail("a second " + std::string(kRuleHeader) + ' ' + name + " line");
+                fail("a second %1 %2 line", {std::string(kRuleHeader), name});
             if (auto problem = setRule(rules_, *rule); !problem.empty()) fail(problem);
             ruleNames_.push_back(name);
         } else if (auto name = headerOf(line, kPlayerHeaders)) {
             auto& slot = names_[static_cast<std::size_t>(name->first)];
-            if (slot) fail("a second " + std::string(kPlayerHeaders[name->first]) + " line");
+            if (slot) fail("a second %1 line", {std::string(kPlayerHeaders[name->first])});
             if (auto problem = nameProblem(name->second); !problem.empty()) fail(problem);
             slot = std::string(name->second);
         } else {
@@ -164,7 +170,7 @@ private:
         if (record_) return;
         if (!grid_) fail("no #position line before the turns");
         std::array<std::string, kPlayers> names{names_[0].value_or("1"), names_[1].value_or("2")};
-        if (names[0] == names[1]) fail("both players are called " + names[0]);
+        if (names[0] == names[1]) fail("both players are called %1", {names[0]});
         record_.emplace(Position(*grid_, played_.value_or(std::vector<std::string>{})), names);
         for (int p = 0; p < kPlayers; ++p) record_->setSeat(p, seats_[static_cast<std::size_t>(p)]);
         record_->setRules(rules_);
@@ -177,12 +183,12 @@ private:
         const auto fields = splitFields(line, '\t');
         const bool timeUp = fields.size() == 3 && fields[1] == "-" && fields[2] == kTimeUp;
         if (fields.size() != 2 && fields.size() != 6 && !timeUp)
-            fail("a turn has the name and '-', or six fields separated by tabs, not " + std::to_string(fields.size()));
+            fail("a turn has the name and '-', or six fields separated by tabs, not %1", {std::to_string(fields.size())});
         const std::string& name = record_->names()[static_cast<std::size_t>(position.toMove())];
         if (fields[0] != name) {
             const std::string& other = record_->names()[static_cast<std::size_t>(1 - position.toMove())];
-            fail(fields[0] == other ? "it is " + name + "'s turn, not " + other + "'s"
-                                    : "no player is called " + shownText(fields[0], kLongestName));
+            if (fields[0] == other) fail("it is %1's turn, not %2's", {name, other});
+            fail("no player is called %1", {shownText(fields[0], kLongestName)});
         }
         if (position.isOver()) fail("the game is over");
         if (timeUp) {
@@ -191,7 +197,7 @@ private:
             return;
         }
         if (fields.size() == 2) {
-            if (fields[1] != "-") fail("a turn of two fields is a pass, '-', not " + quoted(fields[1]));
+            if (fields[1] != "-") fail("a turn of two fields is a pass, '-', not \"%1\"", {shownText(fields[1], kLongestQuoted)});
             if (const lexicon::WordIndex* words = ruledWords())
                 if (auto problem = passProblem(position, rules_, *words); !problem.empty()) fail(problem);
             record_->pass();
@@ -209,10 +215,10 @@ private:
         const int total = position.score(position.toMove()) + score;
         const auto givenScore = number(fields[4]);
         if (!givenScore || *givenScore != score)
-            fail("the score is " + std::to_string(score) + ", not " + shownText(fields[4], kLongestQuoted));
+            fail("the score is %1, not %2", {std::to_string(score), shownText(fields[4], kLongestQuoted)});
         const auto givenTotal = number(fields[5]);
         if (!givenTotal || *givenTotal != total)
-            fail("the total is " + std::to_string(total) + ", not " + shownText(fields[5], kLongestQuoted));
+            fail("the total is %1, not %2", {std::to_string(total), shownText(fields[5], kLongestQuoted)});
         record_->play(*checked.move);
     }
 
@@ -244,15 +250,15 @@ private:
 
 }  // namespace
 
-std::string nameProblem(std::string_view name) {
+Reason nameProblem(std::string_view name) {
     auto points = cp1251::decodeUtf8(name);
-    if (!points) return "a name must be UTF-8 text";
+    if (!points) return Reason("a name must be UTF-8 text");
     if (points->empty() || points->size() > kLongestName)
-        return "a name has 1 to " + std::to_string(kLongestName) + " characters";
+        return Reason("a name has 1 to %1 characters", {std::to_string(kLongestName)});
     if (std::any_of(points->begin(), points->end(), isControl))
-        return "a name may not hold a tab or another control character";
-    if (name == "-") return "a name may not be \"-\", which marks a pass";
-    if (name.front() == ' ' || name.back() == ' ') return "a name may not begin or end with a blank";
+        return Reason("a name may not hold a tab or another control character");
+    if (name == "-") return Reason("a name may not be \"-\", which marks a pass");
+    if (name.front() == ' ' || name.back() == ' ') return Reason("a name may not begin or end with a blank");
     return {};
 }
 
@@ -261,7 +267,7 @@ namespace {
 GameRecord parse(std::string_view text, const std::string& fileName, const lexicon::WordIndex* index,
                  const DictionaryLoad& load) {
     if (text.size() > kLargestRecord)
-        throw RecordError(fileName + ":1: larger than " + std::to_string(kLargestRecord) + " bytes");
+        throw RecordError(fileName + ":1", Reason("larger than %1 bytes", {std::to_string(kLargestRecord)}));
     return Reader(fileName, index, load).read(text);
 }
 
@@ -328,33 +334,37 @@ std::string recordText(const GameRecord& record) {
 }
 
 GameFileChanged::GameFileChanged(const std::string& fileName)
-    : RecordError(fileName + ": another program changed the file since it was read; nothing was saved") {}
+    : RecordError(fileName, Reason("another program changed the file since it was read; nothing was saved")) {}
 
-std::string saveFailure(const AtomicFile& file, int err) {
-    std::string why;
+Fault faultOf(const std::exception& error) {
+    if (const auto* record = dynamic_cast<const RecordError*>(&error); record != nullptr && !record->fault().empty())
+        return record->fault();
+    return {{}, Reason(error.what())};
+}
+
+Fault saveFailure(const AtomicFile& file, int err) {
+    const std::string& where = file.target();
     if (file.failedStep() == SaveStep::Open && file.folderRefused())
-        why = "the folder " + shownFolderOf(file.target()) + " is not writable";
-    else if (file.failedStep() == SaveStep::FlushFolder)
-        why = "the folder " + shownFolderOf(file.target()) + " could not be flushed to the disk (" + std::strerror(err) + ")";
-    else if (err == EACCES || err == EPERM)
-        why = "the file is not writable";
-    else
-        why = std::strerror(err);
-    return file.target() + ": cannot save the game: " + why;
+        return {where, Reason("cannot save the game: the folder %1 is not writable", {shownFolderOf(where)})};
+    if (file.failedStep() == SaveStep::FlushFolder)
+        return {where, Reason("cannot save the game: the folder %1 could not be flushed to the disk (%2)",
+                              {shownFolderOf(where), std::strerror(err)})};
+    if (err == EACCES || err == EPERM) return {where, Reason("cannot save the game: the file is not writable")};
+    return {where, Reason("cannot save the game: %1", {std::strerror(err)})};
 }
 
 namespace {
 
 // Why the file could not be held.
 [[noreturn]] void refuseToHold(const std::string& fileName, int err, std::chrono::milliseconds patience) {
-    if (err == ELOOP) throw RecordError(fileName + ": a symbolic link, not a file");
-    if (err == EINVAL) throw RecordError(fileName + ": not a regular file");
+    if (err == ELOOP) throw RecordError(fileName, Reason("a symbolic link, not a file"));
+    if (err == EINVAL) throw RecordError(fileName, Reason("not a regular file"));
     if (err == EWOULDBLOCK) {
         const auto seconds = std::chrono::duration_cast<std::chrono::duration<double>>(patience).count();
         char shown[32];
         std::snprintf(shown, sizeof shown, "%g", seconds);
-        throw RecordError(fileName + ": another program kept the game file locked for " + shown +
-                          " seconds; nothing was saved");
+        throw RecordError(fileName, Reason("another program kept the game file locked for %1 seconds; nothing was saved",
+                                           {shown}));
     }
     throw RecordError(InOutError(InOutError::codeForErrno(err, InOutError::kReadError), fileName).what());
 }
@@ -371,7 +381,10 @@ void saveText(const std::string& fileName, const std::string& text, bool mustBeN
     if (err == 0 && !stillThere()) throw GameFileChanged(fileName);
     if (err == 0) err = file.replaceTarget();
     if (err == EEXIST && mustBeNew) throw GameFileChanged(fileName);
-    if (err != 0) throw RunTimeError(saveFailure(file, err));
+    if (err != 0) {
+        Fault fault = saveFailure(file, err);
+        throw RecordError(std::move(fault.where), std::move(fault.why));
+    }
 }
 
 }  // namespace
@@ -417,7 +430,7 @@ CheckedMove parseTurn(const Position& position, std::string_view text, const lex
     const std::size_t firstBlank = text.find(' ');
     const std::size_t secondBlank = firstBlank == std::string_view::npos ? firstBlank : text.find(' ', firstBlank + 1);
     if (firstBlank == std::string_view::npos)
-        return {std::nullopt, "a turn is the marked word and the new letter's cell, and the path if you like: \"СТРОКа 3,5\""};
+        return {std::nullopt, Reason("a turn is the marked word and the new letter's cell, and the path if you like: \"СТРОКа 3,5\"")};
     const std::string_view markedText = text.substr(0, firstBlank);
     const std::string_view cellPart = text.substr(firstBlank + 1, secondBlank == std::string_view::npos ? std::string_view::npos
                                                                                                      : secondBlank - firstBlank - 1);
@@ -436,7 +449,7 @@ CheckedMove parseTurn(const Position& position, std::string_view text, const lex
     } else if (auto found = findPath(position.grid(), *marked, *cell)) {
         for (int i = 0; i < found->size(); ++i) path.push_back(found->cell(i));
     } else {
-        return {std::nullopt, "no path reads " + std::string(markedText) + " through cell " + cellText(*cell)};
+        return {std::nullopt, Reason("no path reads %1 through cell %2", {std::string(markedText), cellText(*cell)})};
     }
     return checkMove(position, *marked, *cell, path, index, rules);
 }

@@ -30,6 +30,7 @@
 // has not seen.
 
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -50,9 +51,18 @@ inline constexpr std::size_t kLargestRecord = std::size_t{256} << 10;
 inline constexpr std::size_t kLongestRecordLine = 4096;
 inline constexpr std::size_t kLongestName = 64;
 
+// A game file that cannot be read, held or saved. Its fault names the file (and the line),
+// and says why as a reason the window translates; a fault of the run time (a file not found)
+// comes as the run time says it, with no reason of its own.
 class RecordError : public RunTimeError {
 public:
-    using RunTimeError::RunTimeError;
+    RecordError(std::string where, Reason why) : RunTimeError(Fault{where, why}.text()), fault_{std::move(where), std::move(why)} {}
+    explicit RecordError(const std::string& said) : RunTimeError(said) {}
+    // Empty for a fault the run time said.
+    const Fault& fault() const { return fault_; }
+
+private:
+    Fault fault_;
 };
 
 // Another program changed or replaced the game file since this one read it; nothing was
@@ -108,14 +118,18 @@ private:
 };
 
 // What a save of the game says when it fails: "FILE: cannot save the game: why".
-std::string saveFailure(const AtomicFile& file, int err);
+Fault saveFailure(const AtomicFile& file, int err);
+
+// The fault of a failed change or reading, as the window says it: a game file's with its
+// reason, any other as its English sentence.
+Fault faultOf(const std::exception& error);
 
 // The start position's rows as the #position header has them.
 std::string positionRows(const Grid& grid);
 
 // A player's name as the file can hold it: 1 to 64 characters of UTF-8 text, no tab or
 // other control character, and not "-" alone. The reason when not, else empty.
-std::string nameProblem(std::string_view name);
+Reason nameProblem(std::string_view name);
 
 // A turn as a player types it: "СТРОКа 3,5" or "СТРОКа 3,5 4,1 4,2 ...", in UTF-8. Without
 // a path, the first path in reading order is taken, as the move list keeps it.

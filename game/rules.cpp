@@ -35,46 +35,50 @@ int newLetterPlace(std::string_view marked) {
 
 }  // namespace
 
-std::string turnProblem(const Position& position, std::string_view marked, Cell cell, const Rules& rules) {
+Reason turnProblem(const Position& position, std::string_view marked, Cell cell, const Rules& rules) {
     const Grid& grid = position.grid();
-    if (position.isOver()) return "the game is over";
+    if (position.isOver()) return Reason("the game is over");
     const int place = newLetterPlace(marked);
     if (place < 0)
         return quoted(utf8(marked), " is no marked word: 2 to 25 letters А to Я, the new letter alone in lower case");
     if (marked.size() < static_cast<std::size_t>(rules.minLength))
-        return quoted(utf8(marked), " is too short: this game's words have " + std::to_string(rules.minLength) +
-                                        " letters or more");
-    if (!isEmpty(grid.at(cell))) return "cell " + cellText(cell) + " is not empty";
+        return quoted(utf8(marked), " is too short: this game's words have %2 letters or more",
+                      {std::to_string(rules.minLength)});
+    if (!isEmpty(grid.at(cell))) return Reason("cell %1 is not empty", {cellText(cell)});
     std::string word(marked);
     word[static_cast<std::size_t>(place)] = toUpper(word[static_cast<std::size_t>(place)]);
-    if (position.isPlayed(word)) return utf8(word) + " has been played already";
+    if (position.isPlayed(word)) return Reason("%1 has been played already", {utf8(word)});
     return {};
 }
 
 CheckedMove checkMove(const Position& position, std::string_view marked, Cell cell, const std::vector<Cell>& path,
                       const lexicon::WordIndex* index, const Rules& rules) {
-    auto fail = [](std::string why) { return CheckedMove{std::nullopt, std::move(why)}; };
-    if (auto problem = turnProblem(position, marked, cell, rules); !problem.empty()) return fail(problem);
+    auto fail = [](std::string pattern, std::vector<std::string> values) {
+        return CheckedMove{std::nullopt, Reason(std::move(pattern), std::move(values))};
+    };
+    if (auto problem = turnProblem(position, marked, cell, rules); !problem.empty())
+        return CheckedMove{std::nullopt, std::move(problem)};
     const Grid& grid = position.grid();
     const int place = newLetterPlace(marked);
     if (path.size() != marked.size())
-        return fail("the path has " + std::to_string(path.size()) + " cells for a word of " +
-                    std::to_string(marked.size()) + " letters");
+        return fail("the path has %1 cells for a word of %2 letters",
+                    {std::to_string(path.size()), std::to_string(marked.size())});
     Move move;
     move.cell = static_cast<std::uint8_t>(indexOf(cell));
     move.letter = toUpper(marked[static_cast<std::size_t>(place)]);
     for (std::size_t i = 0; i < path.size(); ++i) {
         const Cell at = path[i];
-        if (move.path.contains(indexOf(at))) return fail("cell " + cellText(at) + " is on the path twice");
+        if (move.path.contains(indexOf(at))) return fail("cell %1 is on the path twice", {cellText(at)});
         if (i > 0 && !adjacent(path[i - 1], at))
-            return fail("cells " + cellText(path[i - 1]) + " and " + cellText(at) + " on the path are not adjacent");
+            return fail("cells %1 and %2 on the path are not adjacent", {cellText(path[i - 1]), cellText(at)});
         move.path.push(indexOf(at));
         const bool isNew = static_cast<int>(i) == place;
         if (isNew != (at == cell))
-            return fail("the new letter's cell " + cellText(cell) + " is not where the word's lower-case letter is on the path");
+            return fail("the new letter's cell %1 is not where the word's lower-case letter is on the path", {cellText(cell)});
         if (!isNew && grid.at(at) != marked[i])
-            return fail("cell " + cellText(at) + (isEmpty(grid.at(at)) ? std::string(" is empty") :
-                        " holds " + utf8(std::string(1, grid.at(at)))) + ", not " + utf8(std::string(1, marked[i])));
+            return isEmpty(grid.at(at)) ? fail("cell %1 is empty, not %2", {cellText(at), utf8(std::string(1, marked[i]))})
+                                        : fail("cell %1 holds %2, not %3", {cellText(at), utf8(std::string(1, grid.at(at))),
+                                                                            utf8(std::string(1, marked[i]))});
     }
     if (index != nullptr) move.word = wordNumber(*index, wordOf(grid, move));
     return CheckedMove{move, {}};
@@ -133,10 +137,10 @@ std::vector<Move> legalMoves(const Position& position, const lexicon::WordIndex&
     return findMoves(position.grid(), index, playedIn(position, index));
 }
 
-std::string passProblem(const Position& position, const Rules& rules, const lexicon::WordIndex& ruledWords) {
-    if (position.isOver()) return "the game is over";
+Reason passProblem(const Position& position, const Rules& rules, const lexicon::WordIndex& ruledWords) {
+    if (position.isOver()) return Reason("the game is over");
     if (rules.passes == Passes::Forced && !legalMoves(position, ruledWords).empty())
-        return "a move exists: this game allows a pass only without one";
+        return Reason("a move exists: this game allows a pass only without one");
     return {};
 }
 

@@ -19,13 +19,14 @@
 #include "game/move.h"
 #include "game/position.h"
 #include "lexicon/word_index.h"
+#include "platform/reason.h"
 
 namespace game {
 
 // A move, or why it is not one.
 struct CheckedMove {
     std::optional<Move> move;
-    std::string error;  // UTF-8, for people
+    Reason error;
 };
 
 // Checks a move given as a marked word (Windows-1251: the word in upper case with the new
@@ -37,11 +38,11 @@ CheckedMove checkMove(const Position& position, std::string_view marked, Cell ce
 // What keeps the marked word from being a move into the cell whatever its path (the game
 // over, a malformed word, one shorter than the rules allow, a cell that is not empty, a word
 // played already); empty if nothing does.
-std::string turnProblem(const Position& position, std::string_view marked, Cell cell, const Rules& rules = {});
+Reason turnProblem(const Position& position, std::string_view marked, Cell cell, const Rules& rules = {});
 
 // What keeps the player to move from passing: the game over, or, where the rules allow a
 // pass only without a move, a move of the game's words (RuledWords). Empty if nothing does.
-std::string passProblem(const Position& position, const Rules& rules, const lexicon::WordIndex& ruledWords);
+Reason passProblem(const Position& position, const Rules& rules, const lexicon::WordIndex& ruledWords);
 
 // The first path in reading order that reads the marked word through the cell on the
 // grid with the new letter in it: the path the move list keeps.

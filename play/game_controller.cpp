@@ -126,12 +126,12 @@ void GameController::reload() {
 
 // The seats go with the new game: a game that cannot be started, or saved, keeps the old ones.
 template <class Start>
-std::string GameController::withSeats(const std::optional<std::array<Seat, game::kPlayers>>& seats, Start&& start) {
+Reason GameController::withSeats(const std::optional<std::array<Seat, game::kPlayers>>& seats, Start&& start) {
     const GamePlayers before = session_.players();
     if (seats)
         for (int p = 0; p < game::kPlayers; ++p) session_.players().setSeat(p, (*seats)[static_cast<std::size_t>(p)]);
     try {
-        std::string problem = start();
+        Reason problem = start();
         if (!problem.empty()) session_.players() = before;
         return problem;
     } catch (...) {
@@ -140,7 +140,7 @@ std::string GameController::withSeats(const std::optional<std::array<Seat, game:
     }
 }
 
-std::string GameController::newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
+Reason GameController::newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
                                     const std::optional<std::array<Seat, game::kPlayers>>& seats,
                                     const std::string& file, const game::Rules& rules) {
     return change([&] { return withSeats(seats, [&] { return session_.newGame(startWord, names, file, rules); }); });
@@ -154,7 +154,7 @@ StartCheck GameController::checkStart(std::string_view startWord, const std::arr
     return {};
 }
 
-std::string GameController::recordGrid(const game::Grid& grid, std::string_view playedWords,
+Reason GameController::recordGrid(const game::Grid& grid, std::string_view playedWords,
                                        const std::array<std::string, game::kPlayers>& names,
                                        const std::array<Seat, game::kPlayers>& seats, const std::string& file,
                                        const game::Rules& rules) {
@@ -212,9 +212,9 @@ WordOutcome GameController::enterWord(std::string_view text) {
         return {WordOutcome::Kind::Played, {}, word};
     }
     if (!entry_.chosenCell() || entry_.letter() == 0)
-        return {WordOutcome::Kind::NotAMove, "choose the new letter's cell and type its letter first", {}};
+        return {WordOutcome::Kind::NotAMove, Reason("choose the new letter's cell and type its letter first"), {}};
     const game::Cell cell = game::cellAt(*entry_.chosenCell());
-    game::CheckedMove checked{std::nullopt, game::quoted(text, " has no letter ") + utf8(std::string(1, entry_.letter()))};
+    game::CheckedMove checked{std::nullopt, game::quoted(text, " has no letter %2", {utf8(std::string(1, entry_.letter()))})};
     for (std::size_t at = 0; at < upper.size(); ++at) {
         if (upper[at] != entry_.letter()) continue;
         std::string marked = upper;

@@ -64,12 +64,12 @@ public:
     void reload();
     // A new game under its rules saved to its file, or one recorded from a grid as it stands;
     // the reason when it cannot be. Seats, where given, say who plays each side from now on.
-    std::string newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
+    Reason newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
                         const std::optional<std::array<Seat, game::kPlayers>>& seats, const std::string& file,
                         const game::Rules& rules = {});
     // Whether a new game could start from this word (UTF-8) with these names.
     StartCheck checkStart(std::string_view startWord, const std::array<std::string, game::kPlayers>& names);
-    std::string recordGrid(const game::Grid& grid, std::string_view playedWords,
+    Reason recordGrid(const game::Grid& grid, std::string_view playedWords,
                            const std::array<std::string, game::kPlayers>& names,
                            const std::array<Seat, game::kPlayers>& seats, const std::string& file,
                            const game::Rules& rules = {});
@@ -148,7 +148,7 @@ private:
     template <class Change>
     decltype(auto) change(Change&& run);
     template <class Start>
-    std::string withSeats(const std::optional<std::array<Seat, game::kPlayers>>& seats, Start&& start);
+    Reason withSeats(const std::optional<std::array<Seat, game::kPlayers>>& seats, Start&& start);
     // The rows of the list: the legal moves the entry keeps.
     void list();
     bool takesMoves() const;

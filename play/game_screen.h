@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/house_rules.h"
+#include "platform/reason.h"
 #include "play/game_players.h"
 #include "play/move_values.h"
 
@@ -130,7 +131,7 @@ struct GameScreen {
     // Why the last change could not be saved (a full disk, a folder that is not writable,
     // the file changed elsewhere), naming the file; empty once a change is saved. The game
     // shown is the one before that change.
-    std::string saveFailure;
+    Fault saveFailure;
     game::Rules rules;                 // of the game open
     std::optional<double> clockLeft;   // seconds left for the player to move, when the game has a clock
     bool rudeShown = false;            // the list offers the rude words too
@@ -152,7 +153,7 @@ struct WordOutcome {
         NotInDictionary,  // a move the dictionary lacks: played only once the player confirms (word)
     };
     Kind kind = Kind::Nothing;
-    std::string reason;
+    Reason reason;
     std::string word;
 };
 
@@ -165,7 +166,7 @@ struct StartCheck {
         BadNames,         // the names cannot stand in a game file (reason)
     };
     Kind kind = Kind::Fine;
-    std::string reason;
+    Reason reason;
 };
 
 // The game window as the controller sees it.

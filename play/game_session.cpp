@@ -41,10 +41,10 @@ void GameSession::store(const game::GameRecord& record, const std::string& file)
         seen_ = held.save(record);
     } catch (const game::GameFileChanged& e) {
         if (file == file_) changedElsewhere_ = true;
-        saveFailure_ = e.what();
+        saveFailure_ = game::faultOf(e);
         throw;
     } catch (const std::exception& e) {
-        saveFailure_ = e.what();
+        saveFailure_ = game::faultOf(e);
         throw;
     }
     fileSettled();
@@ -52,7 +52,7 @@ void GameSession::store(const game::GameRecord& record, const std::string& file)
 
 void GameSession::fileSettled() {
     changedElsewhere_ = false;
-    saveFailure_.clear();
+    saveFailure_ = {};
 }
 
 void GameSession::commit(game::GameRecord changed, const std::string& file, bool pause) {
@@ -70,7 +70,7 @@ void GameSession::commit(game::GameRecord changed, const std::string& file, bool
     list();
 }
 
-std::string GameSession::begin(game::GameRecord record, const game::Rules& rules, const std::string& file) {
+Reason GameSession::begin(game::GameRecord record, const game::Rules& rules, const std::string& file) {
     if (auto problem = game::rulesProblem(rules); !problem.empty()) return problem;
     record.setRules(rules);
     for (int p = 0; p < game::kPlayers; ++p) record.setSeat(p, players_.seat(p));
@@ -145,15 +145,15 @@ bool GameSession::checkFile() {
     return changedElsewhere_;
 }
 
-std::string GameSession::newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
+Reason GameSession::newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
                                  const std::string& file, const game::Rules& rules) {
     const std::optional<std::string> word = game::startWordOf(startWord);
-    if (!word) return "the start word is five letters А to Я";
+    if (!word) return Reason("the start word is five letters А to Я");
     if (auto problem = game::namesProblem(names); !problem.empty()) return problem;
     return begin(game::GameRecord(game::startPosition(*word), names), rules, file);
 }
 
-std::string GameSession::startFromGrid(const game::Grid& grid, std::string_view playedWords,
+Reason GameSession::startFromGrid(const game::Grid& grid, std::string_view playedWords,
                                        const std::array<std::string, game::kPlayers>& names, const std::string& file,
                                        const game::Rules& rules) {
     std::string text = cp1251::toUpper(cp1251::fromUtf8(playedWords));
@@ -175,7 +175,7 @@ void GameSession::saveAs(const std::string& file) {
     try {
         text = game::writeRecord(file, *record_);
     } catch (const std::exception& e) {
-        saveFailure_ = e.what();
+        saveFailure_ = game::faultOf(e);
         throw;
     }
     file_ = file;
@@ -201,14 +201,14 @@ void GameSession::play(const game::Move& move) {
 }
 
 game::CheckedMove GameSession::check(std::string_view marked, game::Cell cell, const std::vector<game::Cell>& path) {
-    if (!record_) return {std::nullopt, "no game is open"};
-    if (viewing_) return {std::nullopt, "an earlier position is shown: return to the current one first"};
+    if (!record_) return {std::nullopt, Reason("no game is open")};
+    if (viewing_) return {std::nullopt, Reason("an earlier position is shown: return to the current one first")};
     return game::checkMove(record_->current(), marked, cell, path, &ruledIndex(), rules());
 }
 
-std::string GameSession::pass() {
-    if (!record_) return "no game is open";
-    if (viewing_) return "an earlier position is shown: return to the current one first";
+Reason GameSession::pass() {
+    if (!record_) return Reason("no game is open");
+    if (viewing_) return Reason("an earlier position is shown: return to the current one first");
     if (auto problem = game::passProblem(record_->current(), rules(), ruledIndex()); !problem.empty()) return problem;
     game::GameRecord changed = *record_;
     changed.pass();

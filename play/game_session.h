@@ -42,11 +42,11 @@ public:
     void open(const std::string& file);
     // A new game from a five-letter word (UTF-8, either case) under the rules given, saved to
     // the file given; the reason when it cannot be.
-    std::string newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
+    Reason newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
                         const std::string& file, const game::Rules& rules = {});
     // A game recorded from a grid as it stands, with the words already played (UTF-8,
     // separated by blanks or commas), saved to the file given; the reason when it cannot be.
-    std::string startFromGrid(const game::Grid& grid, std::string_view playedWords,
+    Reason startFromGrid(const game::Grid& grid, std::string_view playedWords,
                               const std::array<std::string, game::kPlayers>& names, const std::string& file,
                               const game::Rules& rules = {});
     // Saves the game to another file, which every change then goes to. Whatever stands
@@ -61,7 +61,7 @@ public:
     // checkFile. Until the file holds again what this program saw, every change is refused.
     bool fileChangedElsewhere() const { return changedElsewhere_; }
     // Why the last change could not be saved; empty once a change is saved.
-    const std::string& saveFailure() const { return saveFailure_; }
+    const Fault& saveFailure() const { return saveFailure_; }
 
     // The rules of the game open; today's without one.
     game::Rules rules() const { return record_ ? record_->rules() : game::Rules{}; }
@@ -101,7 +101,7 @@ public:
     game::CheckedMove check(std::string_view marked, game::Cell cell, const std::vector<game::Cell>& path);
     // The reason when the rules refuse a pass (a move exists, and passes are only for a
     // player without one), else empty after passing.
-    std::string pass();
+    Reason pass();
     // The player to move ran out of time: a pass, whatever the rules say of passes.
     void timeUp();
     // The computer's choice for the player to move: its move, or a pass when it has none.
@@ -135,7 +135,7 @@ private:
     void commit(game::GameRecord changed, const std::string& file, bool pause = false);
     // A new game under its rules, with the seats chosen for it, saved to its file; the reason
     // when the rules cannot stand in a game file.
-    std::string begin(game::GameRecord record, const game::Rules& rules, const std::string& file);
+    Reason begin(game::GameRecord record, const game::Rules& rules, const std::string& file);
     void list();
 
     lexicon::Lexicon& dictionary_;
@@ -147,7 +147,7 @@ private:
     // The bytes of file_ as this program last read or saved them; nothing: no file was there.
     std::optional<std::string> seen_;
     bool changedElsewhere_ = false;
-    std::string saveFailure_;
+    Fault saveFailure_;
     std::vector<game::Move> moves_;
     std::size_t hidden_ = 0;
     bool passAllowed_ = false;

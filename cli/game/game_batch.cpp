@@ -18,8 +18,8 @@
 namespace {
 
 // A turn that is no move: the game file's name, then why.
-std::runtime_error turnFault(const CommandLine& options, const std::string& why) {
-    return std::runtime_error(options.gameFile + ": " + why);
+std::runtime_error turnFault(const CommandLine& options, const Reason& why) {
+    return std::runtime_error(options.gameFile + ": " + why.text());
 }
 
 // A new game's start word: five letters, given in either case, or one of the dictionary's,
@@ -43,7 +43,7 @@ std::array<std::string, game::kPlayers> playerNames(const std::string& given) {
         throw UsageFault("--players takes two names separated by a comma");
     std::array<std::string, game::kPlayers> names{given.substr(0, comma), given.substr(comma + 1)};
     if (auto problem = game::namesProblem(names); !problem.empty())
-        throw UsageFault(problem == game::kSameNames ? "--players needs two different names" : "--players: " + problem);
+        throw UsageFault(problem == game::kSameNames ? "--players needs two different names" : "--players: " + problem.text());
     return names;
 }
 
@@ -86,7 +86,7 @@ void changeGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
     const game::Rules& rules = record.rules();
     if (options.play) {
         if (*options.play == "-") {
-            if (record.current().isOver()) throw turnFault(options, "the game is over");
+            if (record.current().isOver()) throw turnFault(options, Reason("the game is over"));
             if (rules.passes == game::Passes::Forced) {
                 const game::RuledWords words(lexicon.index(), rules.minLength);
                 if (auto problem = game::passProblem(record.current(), rules, words.index()); !problem.empty())
@@ -99,7 +99,7 @@ void changeGame(const CommandLine& options, lexicon::Lexicon& lexicon) {
             record.play(*checked.move);
         }
     } else if (!record.undo()) {
-        throw turnFault(options, "there is no turn to take back");
+        throw turnFault(options, Reason("there is no turn to take back"));
     }
     held->save(record);
     held.reset();

@@ -111,7 +111,7 @@ TEST(GameRules, AMoveMustReadItsWordThroughTheNewCell) {
             EXPECT_TRUE(checked.move) << c.name << ": " << checked.error;
         } else {
             EXPECT_FALSE(checked.move) << c.name;
-            EXPECT_NE(checked.error.find(c.error), std::string::npos) << c.name << ": " << checked.error;
+            EXPECT_NE(checked.error.text().find(c.error), std::string::npos) << c.name << ": " << checked.error;
         }
     }
 }

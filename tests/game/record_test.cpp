@@ -196,7 +196,7 @@ TEST(GameFile, ATypedTurnIsEchoedEscapedAndCut) {
     EXPECT_EQ(game::parseTurn(start, "УСы 2,\x07").error, "\"2,\\x07\" is no cell: row,column from 1 to 5");
     std::string path;
     while (path.size() < 80'000) path += "3,4 ";
-    const std::string error = game::parseTurn(start, "УСы 2,5 " + path + "x").error;
+    const std::string error = game::parseTurn(start, "УСы 2,5 " + path + "x").error.text();
     EXPECT_EQ(error, "\"" + path.substr(0, 120) + "\u2026\" is no path: cells row,column separated by blanks");
 }
 

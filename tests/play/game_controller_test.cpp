@@ -93,7 +93,7 @@ struct GameControllerTest : FormTest {
         dir.write("MORVIKD6.TXT", wordFile({"ДА", "УСЫ", "ПАРУС", "ПАРУСА"}));
         controller.setShown(true);
     }
-    std::string newGame(std::optional<std::array<Seat, 2>> seats = std::nullopt, const game::Rules& rules = {},
+    Reason newGame(std::optional<std::array<Seat, 2>> seats = std::nullopt, const game::Rules& rules = {},
                         std::string_view start = "ПАРУС") {
         return controller.newGame(start, kNames, seats, "game.wordgrid", rules);
     }

@@ -21,6 +21,7 @@
 #include "ui/qt/game/game_main_window.h"
 #include "ui/qt/game/game_start_dialog.h"
 #include "ui/qt/game/own_words_dialog.h"
+#include "ui/qt/translated.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ bool GameHost::run(const std::function<void()>& command) {
         if (box.clickedButton() == saveAs) askSaveAs();
         return false;
     } catch (const std::exception& e) {
-        QMessageBox::warning(window_, QGuiApplication::applicationDisplayName(), QString::fromUtf8(e.what()));
+        QMessageBox::warning(window_, QGuiApplication::applicationDisplayName(), translated(game::faultOf(e)));
         return false;
     }
 }
@@ -164,7 +165,7 @@ void GameHost::said(const WordOutcome& outcome) {
     switch (outcome.kind) {
         case WordOutcome::Kind::Played:
         case WordOutcome::Kind::Nothing: return;
-        case WordOutcome::Kind::NotAMove: window_->say(tr("Not a move: %1").arg(qtText(outcome.reason))); return;
+        case WordOutcome::Kind::NotAMove: window_->say(tr("Not a move: %1").arg(translated(outcome.reason))); return;
         case WordOutcome::Kind::NotInDictionary: {
             // Played once, or played and kept in the player's own words: one click either way.
             QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
@@ -257,16 +258,16 @@ void GameHost::newGame(const GameStart& start) {
     });
 }
 
-void GameHost::startGame(const GameStart& start, const std::function<std::string(const std::string& file)>& make) {
+void GameHost::startGame(const GameStart& start, const std::function<Reason(const std::string& file)>& make) {
     QDir().mkpath(gamesFolder());
     const std::string file = newGameFile(local(gamesFolder()), namesOf(start), std::time(nullptr),
                                          [](const std::string& name) { return QFileInfo::exists(qtFile(name)); });
-    std::string problem;
+    Reason problem;
     if (!run([&] { problem = make(file); })) return;
     if (problem.empty())
         opened();
     else
-        QMessageBox::warning(window_, QGuiApplication::applicationDisplayName(), qtText(problem));
+        QMessageBox::warning(window_, QGuiApplication::applicationDisplayName(), translated(problem));
 }
 
 void GameHost::setFormBoard(std::function<game::Grid()> board) {

@@ -57,7 +57,7 @@ private:
     void askRecordFormBoard();
     // A new game in a file of its own in the games folder: make starts it there, giving the
     // reason when it cannot be.
-    void startGame(const GameStart& start, const std::function<std::string(const std::string& file)>& make);
+    void startGame(const GameStart& start, const std::function<Reason(const std::string& file)>& make);
     void askOpen();
     void askSaveAs();
     void opened();

@@ -24,6 +24,7 @@
 #include "ui/qt/game/game_start_dialog.h"
 #include "ui/qt/game/moves_model.h"
 #include "ui/qt/game/record_model.h"
+#include "ui/qt/translated.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void GameMainWindow::showAlert(const GameScreen& screen) {
                                "is saved over it. Reload the file to go on with its game, or save this game elsewhere."));
     } else if (!screen.saveFailure.empty()) {
         alertText_->setText(tr("The last change could not be saved, and the game is as it was before it: %1")
-                                .arg(qtText(screen.saveFailure)));
+                                .arg(translated(screen.saveFailure)));
     }
     reload_->setVisible(screen.fileChangedElsewhere);
     alert_->setVisible(screen.fileChangedElsewhere || !screen.saveFailure.empty());

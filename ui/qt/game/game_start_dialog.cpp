@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "ui/qt/translated.h"
+
 
 namespace {
 
@@ -165,7 +167,7 @@ std::optional<GameStart> GameStartDialog::ask(QWidget* parent, const GameScreen&
         switch (checked.kind) {
             case StartCheck::Kind::Fine: return dialog.accept();
             case StartCheck::Kind::NotFiveLetters: reason->setText(tr("The start word is five letters А to Я.")); break;
-            case StartCheck::Kind::BadNames: reason->setText(QString::fromStdString(checked.reason)); break;
+            case StartCheck::Kind::BadNames: reason->setText(translated(checked.reason)); break;
             case StartCheck::Kind::NotInDictionary:
                 if (QMessageBox::question(&dialog, dialog.windowTitle(),
                                           tr("%1 is not in the dictionary: start with it anyway?").arg(start().words)) ==

@@ -519,6 +519,261 @@
         </message>
     </context>
     <context>
+        <name>Reason</name>
+        <message>
+            <source>#position needs five rows of five letters А to Я or '.', separated by '/'</source>
+            <translation>#position: нужны пять строк по пять букв от А до Я или «.», через «/»</translation>
+        </message>
+        <message>
+            <source>%1 %2 takes 2, 3 or 4, not "%3"</source>
+            <translation>%1 %2: допустимо 2, 3 или 4, а не «%3»</translation>
+        </message>
+        <message>
+            <source>%1 %2 takes any or forced, not "%3"</source>
+            <translation>%1 %2: допустимо any или forced, а не «%3»</translation>
+        </message>
+        <message>
+            <source>%1 %2 takes seconds from 5 to 3600, not "%3"</source>
+            <translation>%1 %2: допустимо число секунд от 5 до 3600, а не «%3»</translation>
+        </message>
+        <message>
+            <source>%1 has been played already</source>
+            <translation>слово %1 уже было сыграно</translation>
+        </message>
+        <message>
+            <source>"%1" has no letter %2</source>
+            <translation>в «%1» нет буквы %2</translation>
+        </message>
+        <message>
+            <source>"%1" is no cell: row,column from 1 to 5</source>
+            <translation>«%1» — не клетка: нужны строка,столбец от 1 до 5</translation>
+        </message>
+        <message>
+            <source>"%1" is no level of the computer: beginner, greedy or strong</source>
+            <translation>«%1» — не уровень компьютера: beginner, greedy или strong</translation>
+        </message>
+        <message>
+            <source>"%1" is no marked word</source>
+            <translation>«%1» — не слово с отмеченной новой буквой</translation>
+        </message>
+        <message>
+            <source>"%1" is no marked word: 2 to 25 letters А to Я, the new letter alone in lower case</source>
+            <translation>«%1» — не слово с отмеченной новой буквой: от 2 до 25 букв от А до Я, только новая буква строчная</translation>
+        </message>
+        <message>
+            <source>"%1" is no path: cells row,column separated by blanks</source>
+            <translation>«%1» — не путь: нужны клетки строка,столбец через пробел</translation>
+        </message>
+        <message>
+            <source>"%1" is no rule: min-length, passes or clock</source>
+            <translation>«%1» — не правило: min-length, passes или clock</translation>
+        </message>
+        <message>
+            <source>"%1" is no word</source>
+            <translation>«%1» — не слово</translation>
+        </message>
+        <message>
+            <source>"%1" is no word of 2 to 25 letters А to Я</source>
+            <translation>«%1» — не слово из 2–25 букв от А до Я</translation>
+        </message>
+        <message>
+            <source>"%1" is too short: this game's words have %2 letters or more</source>
+            <translation>«%1» слишком короткое: в этой партии слова от %2 букв</translation>
+        </message>
+        <message>
+            <source>a header line after the turns</source>
+            <translation>строка заголовка после ходов</translation>
+        </message>
+        <message>
+            <source>a header line may not hold a tab or another control character</source>
+            <translation>в строке заголовка не может быть табуляции или другого управляющего символа</translation>
+        </message>
+        <message>
+            <source>a line longer than %1 bytes</source>
+            <translation>строка длиннее %1 байт</translation>
+        </message>
+        <message>
+            <source>a move exists: this game allows a pass only without one</source>
+            <translation>ход есть, а в этой партии пропускать можно, только когда хода нет</translation>
+        </message>
+        <message>
+            <source>a name has 1 to %1 characters</source>
+            <translation>в имени должно быть от 1 до %1 знаков</translation>
+        </message>
+        <message>
+            <source>a name may not be "-", which marks a pass</source>
+            <translation>имя не может быть «-»: так отмечается пропуск хода</translation>
+        </message>
+        <message>
+            <source>a name may not begin or end with a blank</source>
+            <translation>имя не может начинаться или кончаться пробелом</translation>
+        </message>
+        <message>
+            <source>a name may not hold a tab or another control character</source>
+            <translation>в имени не может быть табуляции или другого управляющего символа</translation>
+        </message>
+        <message>
+            <source>a name must be UTF-8 text</source>
+            <translation>имя должно быть текстом UTF-8</translation>
+        </message>
+        <message>
+            <source>a pass on time in a game without a clock</source>
+            <translation>пропуск по времени в партии без часов</translation>
+        </message>
+        <message>
+            <source>a second #played line</source>
+            <translation>вторая строка #played</translation>
+        </message>
+        <message>
+            <source>a second #position line</source>
+            <translation>вторая строка #position</translation>
+        </message>
+        <message>
+            <source>a second %1 %2 line</source>
+            <translation>вторая строка %1 %2</translation>
+        </message>
+        <message>
+            <source>a second %1 line</source>
+            <translation>вторая строка %1</translation>
+        </message>
+        <message>
+            <source>a symbolic link, not a file</source>
+            <translation>символическая ссылка, а не файл</translation>
+        </message>
+        <message>
+            <source>a turn has the name and '-', or six fields separated by tabs, not %1</source>
+            <translation>в строке хода имя и «-» или шесть полей через табуляцию, а не %1</translation>
+        </message>
+        <message>
+            <source>a turn is the marked word and the new letter's cell, and the path if you like: "СТРОКа 3,5"</source>
+            <translation>ход — это слово с отмеченной новой буквой и её клетка, а если хотите, и путь: «СТРОКа 3,5»</translation>
+        </message>
+        <message>
+            <source>a turn of two fields is a pass, '-', not "%1"</source>
+            <translation>ход из двух полей — пропуск, «-», а не «%1»</translation>
+        </message>
+        <message>
+            <source>an earlier position is shown: return to the current one first</source>
+            <translation>показана прежняя позиция: сначала вернитесь к текущей</translation>
+        </message>
+        <message>
+            <source>another program changed the file since it was read; nothing was saved</source>
+            <translation>другая программа изменила файл после того, как он был прочитан; ничего не сохранено</translation>
+        </message>
+        <message>
+            <source>another program kept the game file locked for %1 seconds; nothing was saved</source>
+            <translation>другая программа держала файл партии занятым %1 с; ничего не сохранено</translation>
+        </message>
+        <message>
+            <source>both players are called %1</source>
+            <translation>обоих игроков зовут %1</translation>
+        </message>
+        <message>
+            <source>cannot save the game: %1</source>
+            <translation>не удалось сохранить партию: %1</translation>
+        </message>
+        <message>
+            <source>cannot save the game: the file is not writable</source>
+            <translation>не удалось сохранить партию: файл недоступен для записи</translation>
+        </message>
+        <message>
+            <source>cannot save the game: the folder %1 could not be flushed to the disk (%2)</source>
+            <translation>не удалось сохранить партию: папку %1 не удалось записать на диск (%2)</translation>
+        </message>
+        <message>
+            <source>cannot save the game: the folder %1 is not writable</source>
+            <translation>не удалось сохранить партию: папка %1 недоступна для записи</translation>
+        </message>
+        <message>
+            <source>cell %1 holds %2, not %3</source>
+            <translation>в клетке %1 буква %2, а не %3</translation>
+        </message>
+        <message>
+            <source>cell %1 is empty, not %2</source>
+            <translation>клетка %1 пуста, а не %2</translation>
+        </message>
+        <message>
+            <source>cell %1 is not empty</source>
+            <translation>клетка %1 не пуста</translation>
+        </message>
+        <message>
+            <source>cell %1 is on the path twice</source>
+            <translation>клетка %1 встречается в пути дважды</translation>
+        </message>
+        <message>
+            <source>cells %1 and %2 on the path are not adjacent</source>
+            <translation>клетки %1 и %2 в пути не соседние</translation>
+        </message>
+        <message>
+            <source>choose the new letter's cell and type its letter first</source>
+            <translation>сначала выберите клетку для новой буквы и наберите букву</translation>
+        </message>
+        <message>
+            <source>it is %1's turn, not %2's</source>
+            <translation>сейчас ход игрока %1, а не %2</translation>
+        </message>
+        <message>
+            <source>larger than %1 bytes</source>
+            <translation>больше %1 байт</translation>
+        </message>
+        <message>
+            <source>no #position line before the turns</source>
+            <translation>перед ходами нет строки #position</translation>
+        </message>
+        <message>
+            <source>no game is open</source>
+            <translation>партия не открыта</translation>
+        </message>
+        <message>
+            <source>no path reads %1 through cell %2</source>
+            <translation>ни один путь через клетку %2 не читается как %1</translation>
+        </message>
+        <message>
+            <source>no player is called %1</source>
+            <translation>игрока по имени %1 нет</translation>
+        </message>
+        <message>
+            <source>not UTF-8 text</source>
+            <translation>не текст UTF-8</translation>
+        </message>
+        <message>
+            <source>not a game record: the first line must be %1</source>
+            <translation>не запись партии: первая строка должна быть %1</translation>
+        </message>
+        <message>
+            <source>not a regular file</source>
+            <translation>не обычный файл</translation>
+        </message>
+        <message>
+            <source>the game is over</source>
+            <translation>партия окончена</translation>
+        </message>
+        <message>
+            <source>the new letter's cell %1 is not where the word's lower-case letter is on the path</source>
+            <translation>клетка новой буквы %1 стоит в пути не там, где строчная буква слова</translation>
+        </message>
+        <message>
+            <source>the path has %1 cells for a word of %2 letters</source>
+            <translation>в пути %1 клеток, а в слове %2 букв</translation>
+        </message>
+        <message>
+            <source>the score is %1, not %2</source>
+            <translation>очков %1, а не %2</translation>
+        </message>
+        <message>
+            <source>the start word is five letters А to Я</source>
+            <translation>начальное слово — пять букв от А до Я</translation>
+        </message>
+        <message>
+            <source>the total is %1, not %2</source>
+            <translation>всего очков %1, а не %2</translation>
+        </message>
+        <message>
+            <source>the two players need different names</source>
+            <translation>у игроков должны быть разные имена</translation>
+        </message>
+    </context>
+    <context>
         <name>RecordModel</name>
         <message>
             <source>pass</source>

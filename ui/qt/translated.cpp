@@ -1,0 +1,14 @@
+#include "ui/qt/translated.h"
+
+#include <QCoreApplication>
+
+QString translated(const Reason& reason) {
+    const QString pattern = QCoreApplication::translate("Reason", reason.pattern().c_str());
+    std::vector<std::string> values = reason.values();
+    return QString::fromStdString(fillPattern(pattern.toStdString(), values));
+}
+
+QString translated(const Fault& fault) {
+    if (fault.where.empty()) return translated(fault.why);
+    return QString::fromStdString(fault.where) + QStringLiteral(": ") + translated(fault.why);
+}
