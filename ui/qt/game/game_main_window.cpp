@@ -383,7 +383,9 @@ void GameMainWindow::showWork(const GameScreen& screen) {
         const PlayerLine& player = screen.players[static_cast<std::size_t>(p)];
         seatNames_[p]->setText(qtText(player.name) + QStringLiteral(":"));
         seats_[p]->setCurrentIndex(GameStartDialog::choiceOfSeat(player.seat));
-        seats_[p]->setEnabled(screen.open);
+        // No game, no players: the choices wait for one.
+        seatNames_[p]->setVisible(screen.open);
+        seats_[p]->setVisible(screen.open);
     }
 }
 
