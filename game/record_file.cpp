@@ -339,7 +339,13 @@ GameFileChanged::GameFileChanged(const std::string& fileName)
 Fault faultOf(const std::exception& error) {
     if (const auto* record = dynamic_cast<const RecordError*>(&error); record != nullptr && !record->fault().empty())
         return record->fault();
-    return {{}, Reason(error.what())};
+    // The run time's own "File not found: NAME" and "File access denied: NAME", as a reason too.
+    const std::string_view said = error.what();
+    for (int code : {InOutError::kFileNotFound, InOutError::kAccessDenied}) {
+        const std::string prefix = InOutError::messageFor(code) + ": ";
+        if (said.starts_with(prefix)) return {{}, Reason(prefix + "%1", {std::string(said.substr(prefix.size()))})};
+    }
+    return {{}, Reason(std::string(said))};
 }
 
 Fault saveFailure(const AtomicFile& file, int err) {

@@ -51,6 +51,8 @@ TEST_F(TranslatedTest, TheGamesReasonsAreSaidInRussianWithTheirValues) {
         {"a move that is none", {{}, game::turnProblem(game::startPosition(cp1251::fromUtf8("ПАРУС")), cp1251::fromUtf8("Да"), {3, 1})},
          QString::fromUtf8("клетка 3,1 не пуста")},
         {"the names", {{}, game::namesProblem({"Анна", "Анна"})}, QString::fromUtf8("у игроков должны быть разные имена")},
+        {"the run time's own", game::faultOf(InOutError(InOutError::kFileNotFound, "нет.wordgrid")),
+         QString::fromUtf8("Файл не найден: нет.wordgrid")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,8 @@
 namespace {
 
 [[maybe_unused]] const char* const kReasons[] = {
+    QT_TRANSLATE_NOOP("Reason", "File not found: %1"),
+    QT_TRANSLATE_NOOP("Reason", "File access denied: %1"),
     QT_TRANSLATE_NOOP("Reason", "#position needs five rows of five letters А to Я or '.', separated by '/'"),
     QT_TRANSLATE_NOOP("Reason", "%1 %2 takes 2, 3 or 4, not \"%3\""),
     QT_TRANSLATE_NOOP("Reason", "%1 %2 takes any or forced, not \"%3\""),

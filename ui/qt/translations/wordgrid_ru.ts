@@ -772,6 +772,14 @@
             <source>the two players need different names</source>
             <translation>у игроков должны быть разные имена</translation>
         </message>
+        <message>
+            <source>File not found: %1</source>
+            <translation>Файл не найден: %1</translation>
+        </message>
+        <message>
+            <source>File access denied: %1</source>
+            <translation>Нет доступа к файлу: %1</translation>
+        </message>
     </context>
     <context>
         <name>RecordModel</name>
