@@ -18,6 +18,7 @@
 #include "platform/text_file.h"
 #include "tests/support/processes.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/failing_save.h"
 
 namespace {
 
@@ -139,17 +140,6 @@ TEST(AtomicFile, EachProgramClearsLeftHiddenNamesAtItsFirstSaveOfTheFile) {
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"out.txt"});
 }
 
-// Makes one step of every save fail while it lives.
-class FailingStep {
-public:
-    FailingStep(SaveStep step, int err) {
-        setSaveFaultsForTesting([step, err](SaveStep at, const std::string&) { return at == step ? err : 0; });
-    }
-    ~FailingStep() { setSaveFaultsForTesting({}); }
-    FailingStep(const FailingStep&) = delete;
-    FailingStep& operator=(const FailingStep&) = delete;
-};
-
 int saveWhole(const std::string& target, std::string_view bytes, AtomicFile::Durability durability, SaveStep* failedAt = nullptr) {
     AtomicFile file;
     int err = file.open(target, durability);
@@ -159,19 +149,6 @@ int saveWhole(const std::string& target, std::string_view bytes, AtomicFile::Dur
     return err;
 }
 
-const char* stepName(SaveStep step) {
-    switch (step) {
-        case SaveStep::Open: return "open";
-        case SaveStep::Write: return "write";
-        case SaveStep::FlushFile: return "flush the file";
-        case SaveStep::Close: return "close";
-        case SaveStep::Name: return "name";
-        case SaveStep::Place: return "place";
-        case SaveStep::FlushFolder: return "flush the folder";
-    }
-    return "?";
-}
-
 // A save that fails at any step leaves the old file (or no file) and nothing else, and says
 // which step failed. A durable save whose folder cannot be flushed once the new file is in
 // place puts the old one back.
@@ -179,8 +156,7 @@ TEST(AtomicFile, ASaveFailingAtAnyStepLeavesTheOldFileAndNoHiddenOne) {
     using D = AtomicFile::Durability;
     for (const D durability : {D::Volatile, D::Durable}) {
         for (const bool earlier : {true, false}) {
-            for (const SaveStep step : {SaveStep::Open, SaveStep::Write, SaveStep::FlushFile, SaveStep::Close,
-                                        SaveStep::Name, SaveStep::Place, SaveStep::FlushFolder}) {
+            for (const SaveStep step : kSaveSteps) {
                 SCOPED_TRACE(std::string(stepName(step)) + (durability == D::Durable ? ", durable" : "") +
                              (earlier ? ", over an earlier file" : ""));
                 TempDir dir;

@@ -15,6 +15,7 @@
 #include "play/game_controller.h"
 #include "play/job_thread.h"
 #include "tests/form/form_fixture.h"
+#include "tests/support/failing_save.h"
 
 namespace {
 
@@ -258,17 +259,6 @@ TEST_F(GameControllerTest, AWordTypedIsPlayedWhenListedAndOtherwiseThroughTheLet
     controller.playUnlisted();
     EXPECT_EQ(controller.session().record().played(), 1u);
 }
-
-// Makes one step of every save fail while it lives.
-class FailingStep {
-public:
-    FailingStep(SaveStep step, int err) {
-        setSaveFaultsForTesting([step, err](SaveStep at, const std::string&) { return at == step ? err : 0; });
-    }
-    ~FailingStep() { setSaveFaultsForTesting({}); }
-    FailingStep(const FailingStep&) = delete;
-    FailingStep& operator=(const FailingStep&) = delete;
-};
 
 std::vector<std::string> wordsOf(const GameScreen& screen) {
     std::vector<std::string> words;

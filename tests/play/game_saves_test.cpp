@@ -17,38 +17,12 @@
 #include "game/new_game.h"
 #include "play/game_session.h"
 #include "tests/form/form_fixture.h"
+#include "tests/support/failing_save.h"
 #include "tests/support/unprivileged.h"
 
 namespace {
 
 const std::array<std::string, game::kPlayers> kNames{"Анна", "Борис"};
-
-// Makes one step of every save fail while it lives.
-class FailingStep {
-public:
-    FailingStep(SaveStep step, int err) {
-        setSaveFaultsForTesting([step, err](SaveStep at, const std::string&) { return at == step ? err : 0; });
-    }
-    ~FailingStep() { setSaveFaultsForTesting({}); }
-    FailingStep(const FailingStep&) = delete;
-    FailingStep& operator=(const FailingStep&) = delete;
-};
-
-const SaveStep kSteps[] = {SaveStep::Open, SaveStep::Write, SaveStep::FlushFile, SaveStep::Close,
-                           SaveStep::Name, SaveStep::Place, SaveStep::FlushFolder};
-
-std::string nameOf(SaveStep step) {
-    switch (step) {
-        case SaveStep::Open: return "open";
-        case SaveStep::Write: return "write";
-        case SaveStep::FlushFile: return "flush the file";
-        case SaveStep::Close: return "close";
-        case SaveStep::Name: return "name";
-        case SaveStep::Place: return "place";
-        case SaveStep::FlushFolder: return "flush the folder";
-    }
-    return "?";
-}
 
 const std::string kFile = "GAME.TXT";
 
@@ -145,8 +119,8 @@ const Change kChanges[] = {
 
 TEST_F(GameSavesTest, AChangeThatCannotBeSavedLeavesTheGameAndTheFileAsTheyWere) {
     for (const Change& change : kChanges) {
-        for (const SaveStep step : kSteps) {
-            SCOPED_TRACE(std::string(change.name) + ", failing to " + nameOf(step));
+        for (const SaveStep step : kSaveSteps) {
+            SCOPED_TRACE(std::string(change.name) + ", failing to " + stepName(step));
             ASSERT_EQ(session.newGame("ПАРУС", kNames, kFile), "");
             session.setSeat(0, std::nullopt);
             change.before(*this);
