@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineSeries>
 #include <QProgressBar>
@@ -140,14 +139,21 @@ TEST_F(ReviewPaneTest, EachRowSaysItsLabelInWordsOnItsLabelsColour) {
 }
 
 TEST_F(ReviewPaneTest, EachPlayersSumsAreShown) {
-    EXPECT_EQ(pane.summaryBox(0)->title(), "Анна");
-    EXPECT_EQ(pane.summaryBox(1)->title(), "Борис");
-    const QString anna = pane.summary(0)->text(), boris = pane.summary(1)->text();
-    for (const char* part : {"Score: 9", "Turns reviewed: 2", "Points lost: 3", "best: 1", "inaccuracy: 0", "mistake: 1",
-                                "blunder: 0", "Longest word: ПАРУСа", "ПАРУСа, РАд"})
-        EXPECT_TRUE(anna.contains(part)) << part << " in " << anna.toStdString();
-    for (const char* part : {"Score: 5", "Points lost: 9", "inaccuracy: 1", "blunder: 1", "Longest word: УСы", "УСы, Да"})
-        EXPECT_TRUE(boris.contains(part)) << part << " in " << boris.toStdString();
+    EXPECT_EQ(pane.summaryName(0)->text(), "Анна");
+    EXPECT_EQ(pane.summaryName(1)->text(), "Борис");
+    struct Line {
+        ReviewPane::SummaryLine line;
+        const char* anna;
+        const char* boris;
+    };
+    for (const Line& l : {Line{ReviewPane::ScoreLine, "9", "5"}, Line{ReviewPane::TurnsLine, "2", "2"},
+                          Line{ReviewPane::LostLine, "3", "9"}, Line{ReviewPane::BestLine, "1", "0"},
+                          Line{ReviewPane::InaccuracyLine, "0", "1"}, Line{ReviewPane::MistakeLine, "1", "0"},
+                          Line{ReviewPane::BlunderLine, "0", "1"}, Line{ReviewPane::LongestLine, "ПАРУСа", "УСы"},
+                          Line{ReviewPane::WordsLine, "ПАРУСа, РАд", "УСы, Да"}}) {
+        EXPECT_EQ(pane.summary(0, l.line)->text(), l.anna) << l.line;
+        EXPECT_EQ(pane.summary(1, l.line)->text(), l.boris) << l.line;
+    }
 }
 
 TEST_F(ReviewPaneTest, AClickNearAPointChoosesTheNearestReviewedTurnAndTheTableFollows) {

@@ -3,7 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
-#include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -50,28 +50,14 @@ ReviewPane::ReviewPane(QWidget* parent) : QWidget(parent), model_(new ReviewMode
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(makeControls());
 
-    auto* sums = new QWidget(this);
-    auto* sumsLayout = new QHBoxLayout(sums);
-    sumsLayout->setContentsMargins(0, 0, 0, 0);
-    for (std::size_t p = 0; p < 2; ++p) {
-        summaryBoxes_[p] = new QGroupBox(sums);
-        summaries_[p] = new QLabel(summaryBoxes_[p]);
-        summaries_[p]->setWordWrap(true);
-        summaries_[p]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        summaries_[p]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        (new QVBoxLayout(summaryBoxes_[p]))->addWidget(summaries_[p]);
-        sumsLayout->addWidget(summaryBoxes_[p], 1);
-    }
-
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(makeChart());
     splitter->addWidget(table_);
-    splitter->addWidget(sums);
     splitter->setChildrenCollapsible(false);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 3);
-    splitter->setStretchFactor(2, 1);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
+    layout->addWidget(makeSummary());
 
     table_->setModel(model_);
     setUpTable(table_);
@@ -158,8 +144,49 @@ QWidget* ReviewPane::makeChart() {
 
     chartView_ = new QChartView(chart, this);
     chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumHeight(180);
+    chartView_->setMinimumHeight(240);
     return chartView_;
+}
+
+QWidget* ReviewPane::makeSummary() {
+    auto* summary = new QWidget(this);
+    auto* grid = new QGridLayout(summary);
+    grid->setContentsMargins(0, 4, 0, 0);
+    grid->setVerticalSpacing(2);
+    // The labels' names begin a line here: with a capital.
+    const auto heading = [](TurnLabel label) {
+        QString name = ReviewModel::labelName(label);
+        if (!name.isEmpty()) name[0] = name[0].toUpper();
+        return name;
+    };
+    const std::array<QString, SummaryLines> captions{tr("Score"),
+                                                     tr("Turns reviewed"),
+                                                     tr("Points lost"),
+                                                     heading(TurnLabel::Best),
+                                                     heading(TurnLabel::Inaccuracy),
+                                                     heading(TurnLabel::Mistake),
+                                                     heading(TurnLabel::Blunder),
+                                                     tr("Longest word"),
+                                                     tr("Words")};
+    for (int line = 0; line < SummaryLines; ++line)
+        grid->addWidget(new QLabel(captions[static_cast<std::size_t>(line)], summary), line + 1, 0, Qt::AlignTop);
+    for (std::size_t p = 0; p < 2; ++p) {
+        names_[p] = new QLabel(summary);
+        QFont bold = names_[p]->font();
+        bold.setBold(true);
+        names_[p]->setFont(bold);
+        grid->addWidget(names_[p], 0, static_cast<int>(p) + 1);
+        for (int line = 0; line < SummaryLines; ++line) {
+            auto* value = new QLabel(summary);
+            value->setWordWrap(line == WordsLine);
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            sums_[p][static_cast<std::size_t>(line)] = value;
+            grid->addWidget(value, line + 1, static_cast<int>(p) + 1, Qt::AlignTop);
+        }
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    return summary;
 }
 
 QScatterSeries* ReviewPane::lossSeries(TurnLabel label) const {
@@ -202,25 +229,25 @@ void ReviewPane::showChart(const ReviewScreen& screen) {
     leadAxis_->setRange(-lead * 1.1, lead * 1.1);
     leadAxis_->applyNiceNumbers();
     zero_->replace(QList<QPointF>{{1, 0}, {static_cast<qreal>(turns), 0}});
-    leadAxis_->setTitleText(tr("Points ahead: %1").arg(qtText(screen.players[0].name)));
+    leadAxis_->setTitleText(tr("Lead of %1").arg(qtText(screen.players[0].name)));
 }
 
 void ReviewPane::showSummary(int player, const ReviewSummary& summary) {
     const auto p = static_cast<std::size_t>(player);
-    summaryBoxes_[p]->setTitle(qtText(summary.name));
-    QStringList counts;
-    for (TurnLabel label : {TurnLabel::Best, TurnLabel::Inaccuracy, TurnLabel::Mistake, TurnLabel::Blunder})
-        counts << QStringLiteral("%1: %2").arg(ReviewModel::labelName(label)).arg(summary.labels[static_cast<std::size_t>(label)]);
+    names_[p]->setText(qtText(summary.name));
     QStringList words;
     for (const std::string& word : summary.words) words << qtText(word);
-    summaries_[p]->setText(QStringList{tr("Score: %1. Turns reviewed: %2. Points lost: %3.")
-                                           .arg(summary.total)
-                                           .arg(summary.turns)
-                                           .arg(summary.lost),
-                                       counts.join(QStringLiteral(" · ")),
-                                       tr("Longest word: %1").arg(summary.longest.empty() ? tr("none") : qtText(summary.longest)),
-                                       tr("Words: %1").arg(words.isEmpty() ? tr("none") : words.join(QStringLiteral(", ")))}
-                               .join(QLatin1Char('\n')));
+    const std::array<QString, SummaryLines> values{
+        QString::number(summary.total),
+        QString::number(summary.turns),
+        QString::number(summary.lost),
+        QString::number(summary.labels[static_cast<std::size_t>(TurnLabel::Best)]),
+        QString::number(summary.labels[static_cast<std::size_t>(TurnLabel::Inaccuracy)]),
+        QString::number(summary.labels[static_cast<std::size_t>(TurnLabel::Mistake)]),
+        QString::number(summary.labels[static_cast<std::size_t>(TurnLabel::Blunder)]),
+        summary.longest.empty() ? QStringLiteral("—") : qtText(summary.longest),
+        words.isEmpty() ? QStringLiteral("—") : words.join(QStringLiteral(", "))};
+    for (std::size_t line = 0; line < values.size(); ++line) sums_[p][line]->setText(values[line]);
 }
 
 const ReviewRow* ReviewPane::rowNear(const QPointF& point) const {

@@ -16,7 +16,6 @@
 #include "play/review_screen.h"
 
 class QChartView;
-class QGroupBox;
 class QLabel;
 class QLineSeries;
 class QProgressBar;
@@ -44,8 +43,13 @@ public:
     QProgressBar* progress() const { return progress_; }
     QPushButton* startButton() const { return start_; }
     QPushButton* stopButton() const { return stop_; }
-    QGroupBox* summaryBox(int player) const { return summaryBoxes_[static_cast<std::size_t>(player)]; }
-    QLabel* summary(int player) const { return summaries_[static_cast<std::size_t>(player)]; }
+    // Each player's sums, a column each under the player's name, a line each.
+    enum SummaryLine { ScoreLine, TurnsLine, LostLine, BestLine, InaccuracyLine, MistakeLine, BlunderLine, LongestLine,
+                       WordsLine, SummaryLines };
+    QLabel* summaryName(int player) const { return names_[static_cast<std::size_t>(player)]; }
+    QLabel* summary(int player, SummaryLine line) const {
+        return sums_[static_cast<std::size_t>(player)][static_cast<std::size_t>(line)];
+    }
 
 signals:
     // A point of the chart clicked, or a row of the table chosen: the turn's number, from 1.
@@ -56,6 +60,7 @@ signals:
 private:
     QWidget* makeChart();
     QWidget* makeControls();
+    QWidget* makeSummary();
     void showChart(const ReviewScreen& screen);
     void showSummary(int player, const ReviewSummary& summary);
     // The reviewed turn nearest a point of the chart (by its turn), if any.
@@ -74,7 +79,7 @@ private:
     QProgressBar* progress_ = nullptr;
     QPushButton* start_ = nullptr;
     QPushButton* stop_ = nullptr;
-    std::array<QGroupBox*, 2> summaryBoxes_{};
-    std::array<QLabel*, 2> summaries_{};
+    std::array<QLabel*, 2> names_{};
+    std::array<std::array<QLabel*, SummaryLines>, 2> sums_{};
     bool choosing_ = false;  // the table follows a click on the chart without reporting it again
 };

@@ -449,15 +449,15 @@
         </message>
         <message>
             <source>Best word</source>
-            <translation>Лучшее слово</translation>
+            <translation>Лучший ход</translation>
         </message>
         <message>
             <source>Best value</source>
-            <translation>Лучшая оценка</translation>
+            <translation>Его оценка</translation>
         </message>
         <message>
             <source>Lost</source>
-            <translation>Потеряно</translation>
+            <translation>Потеря</translation>
         </message>
         <message>
             <source>Label</source>
@@ -499,24 +499,28 @@
             <translation>Начать</translation>
         </message>
         <message>
-            <source>Points ahead: %1</source>
-            <translation>Перевес в очках: %1</translation>
+            <source>Lead of %1</source>
+            <translation>Перевес: %1</translation>
         </message>
         <message>
-            <source>Score: %1. Turns reviewed: %2. Points lost: %3.</source>
-            <translation>Очки: %1. Разобрано ходов: %2. Потеряно очков: %3.</translation>
+            <source>Score</source>
+            <translation>Очки</translation>
         </message>
         <message>
-            <source>Longest word: %1</source>
-            <translation>Самое длинное слово: %1</translation>
+            <source>Turns reviewed</source>
+            <translation>Разобрано ходов</translation>
         </message>
         <message>
-            <source>none</source>
-            <translation>нет</translation>
+            <source>Points lost</source>
+            <translation>Потеряно очков</translation>
         </message>
         <message>
-            <source>Words: %1</source>
-            <translation>Слова: %1</translation>
+            <source>Longest word</source>
+            <translation>Самое длинное слово</translation>
+        </message>
+        <message>
+            <source>Words</source>
+            <translation>Слова</translation>
         </message>
     </context>
 </TS>
