@@ -366,6 +366,8 @@ TEST_F(GameControllerTest, TheComputersMoveThatCannotBeSavedWaitsForGoOn) {
     ASSERT_TRUE(deliverUntil([&] { return controller.session().record().played() == 2; }));
     EXPECT_EQ(controller.screen().saveFailure, "");
     EXPECT_EQ(game::readRecord("game.wordgrid").played(), 2u);
+}
+
 TEST_F(GameControllerTest, ThePlayerWhoseClockRunsOutPasses) {
     ASSERT_EQ(newGame(std::nullopt, {2, game::Passes::Forced, 30}), "");
     EXPECT_EQ(controller.screen().clockLeft, 30.0);
