@@ -13,6 +13,7 @@
 #include "platform/reason.h"
 #include "play/game_players.h"
 #include "play/move_values.h"
+#include "play/review_screen.h"
 
 struct PlayerLine {
     std::string name;
@@ -108,6 +109,10 @@ struct BoardScreen {
     std::string chosenLetter;       // the letter typed into it, if any
     std::optional<int> cursor;      // the keyboard's cell, while the board takes moves
     bool takesMoves = false;        // the person to move may enter a move on it
+    // A reviewed turn's position shown: the move played there (none for a pass) and the
+    // best move (none when no move existed).
+    std::optional<DrawnMove> reviewPlayed;
+    std::optional<DrawnMove> reviewBest;
 };
 
 struct GameScreen {

@@ -3,7 +3,8 @@
 # Debian packages the build, the tests, the programs and the Debian package need.
 REQUIRED_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools
+  # The review's chart; Qt Charts' CMake files look for Qt's OpenGL ones, which Debian ships apart.
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   hunspell-ru

@@ -104,7 +104,8 @@ TEST_F(DebianPackage, DependsOnTheLibrariesTheProgramsLinkAndOnQtsWindowPlugins)
         words >> name;
         names.push_back(name);
     }
-    for (const char* package : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins"})
+    for (const char* package :
+         {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6charts6", "qt6-qpa-plugins"})
         EXPECT_NE(std::find(names.begin(), names.end(), package), names.end()) << package << " in " << field("Depends");
 }
 

@@ -14,7 +14,9 @@ constexpr int kSide = 5;
 constexpr int kCells = kSide * kSide;
 
 // Looks: the last move on amber, the selected move on blue with its order numbered, the path
-// being traced as a green line, the cell chosen for the new letter framed in blue.
+// being traced as a green line, the cell chosen for the new letter framed in blue. A reviewed
+// turn's move played is on amber as the last move is, and the best move framed in violet with
+// a dashed line in its order, so that the two show together where they cross.
 const QColor kPaper(0xf4, 0xef, 0xe1);
 const QColor kCell(0xff, 0xfd, 0xf7);
 const QColor kCellLine(0xb8, 0xad, 0x92);
@@ -26,8 +28,16 @@ const QColor kCandidateNew(0x3a, 0x74, 0xd0);
 const QColor kOrder(0x1f, 0x4e, 0x99);
 const QColor kTrace(0x2e, 0x9d, 0x2e, 0xc0);
 const QColor kChosen(0x3a, 0x74, 0xd0);
+const QColor kReviewBest(0x7b, 0x3f, 0xc4);
 
 bool contains(const std::vector<int>& path, int cell) { return std::find(path.begin(), path.end(), cell) != path.end(); }
+
+bool contains(const std::optional<DrawnMove>& move, int cell) { return move && contains(move->path, cell); }
+
+QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// The new letter of a move drawn, in lower case as a marked word has it.
+QString newLetter(const DrawnMove& move) { return qtText(move.letter).toLower(); }
 
 }  // namespace
 
@@ -42,6 +52,12 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
 
 void BoardWidget::display(const BoardScreen& board) {
     board_ = board;
+    QStringList legend;
+    if (board_.reviewBest || board_.reviewPlayed)
+        legend << (board_.reviewPlayed ? tr("On amber: the move played, %1.").arg(qtText(board_.reviewPlayed->word))
+                                       : tr("The turn was a pass."));
+    if (board_.reviewBest) legend << tr("Framed in violet: the best move, %1.").arg(qtText(board_.reviewBest->word));
+    setToolTip(legend.join(QLatin1Char('\n')));
     update();
 }
 
@@ -70,11 +86,12 @@ std::optional<int> BoardWidget::cellAt(QPointF point) const {
     return row * kSide + column;
 }
 
-void BoardWidget::drawPath(QPainter& painter, const std::vector<int>& path, const QColor& colour, qreal width) const {
+void BoardWidget::drawPath(QPainter& painter, const std::vector<int>& path, const QColor& colour, qreal width,
+                           Qt::PenStyle style) const {
     if (path.size() < 2) return;
     QPainterPath line(centreOf(path.front()));
     for (std::size_t i = 1; i < path.size(); ++i) line.lineTo(centreOf(path[i]));
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(colour, width, style, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(line);
 }
@@ -95,6 +112,7 @@ void BoardWidget::paintEvent(QPaintEvent*) {
         const QRectF area = cellRect(cell).adjusted(1.5, 1.5, -1.5, -1.5);
         QColor fill = kCell;
         if (contains(board_.lastPath, cell)) fill = cell == board_.lastNew ? kLastNew : kLastPath;
+        if (contains(board_.reviewPlayed, cell)) fill = cell == board_.reviewPlayed->cell ? kLastNew : kLastPath;
         if (contains(board_.candidatePath, cell)) fill = kCandidatePath;
         painter.setPen(QPen(kCellLine, 1));
         painter.setBrush(fill);
@@ -109,9 +127,23 @@ void BoardWidget::paintEvent(QPaintEvent*) {
             text = QString::fromStdString(board_.chosenLetter).toLower();
             ink = kChosen;
         }
+        const bool playedNew = board_.reviewPlayed && cell == board_.reviewPlayed->cell;
+        const bool bestNew = board_.reviewBest && cell == board_.reviewBest->cell;
+        if (playedNew) text = newLetter(*board_.reviewPlayed);
+        if (bestNew && !playedNew) {
+            text = newLetter(*board_.reviewBest);
+            ink = kReviewBest;
+        }
         painter.setFont(letters);
         painter.setPen(ink);
         painter.drawText(area, Qt::AlignCenter, text);
+        // Both moves' new letters in one cell: the best move's in the corner.
+        if (playedNew && bestNew && newLetter(*board_.reviewBest) != text) {
+            painter.setFont(small);
+            painter.setPen(kReviewBest);
+            painter.drawText(area.adjusted(0, 0, -size * 0.1, -size * 0.04), Qt::AlignRight | Qt::AlignBottom,
+                             newLetter(*board_.reviewBest));
+        }
 
         // The reading order of the selected move, in the corner of each of its cells.
         const auto at = std::find(board_.candidatePath.begin(), board_.candidatePath.end(), cell);
@@ -127,6 +159,12 @@ void BoardWidget::paintEvent(QPaintEvent*) {
             painter.drawRoundedRect(area.adjusted(size * 0.04, size * 0.04, -size * 0.04, -size * 0.04), size * 0.06,
                                     size * 0.06);
         }
+        if (contains(board_.reviewBest, cell)) {
+            painter.setPen(QPen(kReviewBest, std::max(2.0, size * 0.06)));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(area.adjusted(size * 0.1, size * 0.1, -size * 0.1, -size * 0.1), size * 0.06,
+                                    size * 0.06);
+        }
         if (cell == board_.cursor && hasFocus()) {
             painter.setPen(QPen(kInk, 1.5, Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
@@ -134,6 +172,7 @@ void BoardWidget::paintEvent(QPaintEvent*) {
         }
     }
     drawPath(painter, board_.candidatePath, QColor(kOrder.red(), kOrder.green(), kOrder.blue(), 0x50), size * 0.08);
+    if (board_.reviewBest) drawPath(painter, board_.reviewBest->path, kReviewBest, size * 0.05, Qt::DashLine);
     drawPath(painter, board_.trace, kTrace, size * 0.14);
 }
 

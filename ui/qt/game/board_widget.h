@@ -1,7 +1,8 @@
 #pragma once
 // The game's own board: the five-by-five grid drawn from the controller's plain values at
 // whatever size it is given, with the last move, the move selected in the list (its reading
-// order numbered), the path being traced and the cell chosen for the new letter marked. It
+// order numbered), the path being traced, the cell chosen for the new letter, and a reviewed
+// turn's move played and best move marked. It
 // reports the player's clicks, traces and keys; what they mean is the controller's to say.
 
 #include <QWidget>
@@ -46,7 +47,8 @@ protected:
 private:
     QRectF gridRect() const;
     QRectF cellRect(int cell) const;
-    void drawPath(QPainter& painter, const std::vector<int>& path, const QColor& colour, qreal width) const;
+    void drawPath(QPainter& painter, const std::vector<int>& path, const QColor& colour, qreal width,
+                  Qt::PenStyle style = Qt::SolidLine) const;
 
     BoardScreen board_;
     std::optional<int> lastEntered_;

@@ -25,22 +25,11 @@
 #include "ui/qt/game/moves_model.h"
 #include "ui/qt/game/record_model.h"
 #include "ui/qt/translated.h"
+#include "ui/qt/game/table_look.h"
 
 namespace {
 
 QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-// A table of the window: whole rows selected, nothing edited, nothing cut to "…".
-void setUpTable(QTableView* table) {
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setTextElideMode(Qt::ElideNone);
-    table->setWordWrap(false);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-}
 
 }  // namespace
 

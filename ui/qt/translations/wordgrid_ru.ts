@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
     <context>
+        <name>BoardWidget</name>
+        <message>
+            <source>On amber: the move played, %1.</source>
+            <translation>На янтарном: сыгранный ход, %1.</translation>
+        </message>
+        <message>
+            <source>The turn was a pass.</source>
+            <translation>В этот ход был пас.</translation>
+        </message>
+        <message>
+            <source>Framed in violet: the best move, %1.</source>
+            <translation>В фиолетовых рамках: лучший ход, %1.</translation>
+        </message>
+    </context>
+    <context>
         <name>FormWindow</name>
         <message>
             <source>Arrows, letters, 2-8, Space</source>
@@ -806,6 +821,132 @@
         <message>
             <source>pass (time ran out)</source>
             <translation>пропуск (время вышло)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReviewModel</name>
+        <message>
+            <source>best</source>
+            <translation>лучший</translation>
+        </message>
+        <message>
+            <source>inaccuracy</source>
+            <translation>неточность</translation>
+        </message>
+        <message>
+            <source>mistake</source>
+            <translation>ошибка</translation>
+        </message>
+        <message>
+            <source>blunder</source>
+            <translation>грубая ошибка</translation>
+        </message>
+        <message>
+            <source>pass</source>
+            <translation>пас</translation>
+        </message>
+        <message>
+            <source>no move</source>
+            <translation>ходов нет</translation>
+        </message>
+        <message>
+            <source>Values exact to the end of the game</source>
+            <translation>Оценки точные, до конца партии</translation>
+        </message>
+        <message>
+            <source>Values to depth %1</source>
+            <translation>Оценки на глубину %1</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>№</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Игрок</translation>
+        </message>
+        <message>
+            <source>Word</source>
+            <translation>Слово</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Оценка</translation>
+        </message>
+        <message>
+            <source>Best word</source>
+            <translation>Лучший ход</translation>
+        </message>
+        <message>
+            <source>Best value</source>
+            <translation>Его оценка</translation>
+        </message>
+        <message>
+            <source>Lost</source>
+            <translation>Потеря</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Качество</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReviewPane</name>
+        <message>
+            <source>%v of %m turns reviewed</source>
+            <translation>Разобрано ходов: %v из %m</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Стоп</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Ход</translation>
+        </message>
+        <message>
+            <source>Lead</source>
+            <translation>Перевес</translation>
+        </message>
+        <message>
+            <source>Turn %1, %2: %3, %4 lost (%5)</source>
+            <translation>Ход %1, %2: %3, потеряно %4 (%5)</translation>
+        </message>
+        <message>
+            <source>pass</source>
+            <translation>пас</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Очки</translation>
+        </message>
+        <message>
+            <source>Turns reviewed</source>
+            <translation>Разобрано ходов</translation>
+        </message>
+        <message>
+            <source>Points lost</source>
+            <translation>Потеряно очков</translation>
+        </message>
+        <message>
+            <source>Longest word</source>
+            <translation>Самое длинное слово</translation>
+        </message>
+        <message>
+            <source>Words</source>
+            <translation>Слова</translation>
+        </message>
+        <message>
+            <source>Go on</source>
+            <translation>Продолжить</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Начать</translation>
+        </message>
+        <message>
+            <source>Lead of %1</source>
+            <translation>Перевес: %1</translation>
         </message>
     </context>
 </TS>
