@@ -16,27 +16,6 @@ namespace {
 
 using namespace analysis_test;
 
-constexpr int kToTheEnd = 100;
-
-// The value of the position for the player to move, counting depth plies: every move
-// tried, a pass where none exists, the game's end worth nothing.
-int plainValue(const game::Position& position, const lexicon::WordIndex& index, int depth) {
-    if (depth == 0 || position.isOver()) return 0;
-    const std::vector<game::Move> moves = game::legalMoves(position, index);
-    if (moves.empty()) {
-        game::Position next = position;
-        next.pass();
-        return -plainValue(next, index, depth - 1);
-    }
-    int best = -1000;
-    for (const game::Move& move : moves) {
-        game::Position next = position;
-        next.play(move);
-        best = std::max(best, move.length() - plainValue(next, index, depth - 1));
-    }
-    return best;
-}
-
 // Whether every line of play from the position ends within depth plies: in a full grid, or
 // in a position without moves reached before the depth runs out.
 bool plainEnds(const game::Position& position, const lexicon::WordIndex& index, int depth) {
@@ -48,12 +27,6 @@ bool plainEnds(const game::Position& position, const lexicon::WordIndex& index, 
         if (!plainEnds(next, index, depth - 1)) return false;
     }
     return true;
-}
-
-int plainMoveValue(const game::Position& position, const lexicon::WordIndex& index, const game::Move& move, int depth) {
-    game::Position next = position;
-    next.play(move);
-    return move.length() - plainValue(next, index, depth - 1);
 }
 
 // The ranking's value of each listed move, in list order.
