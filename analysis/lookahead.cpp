@@ -6,6 +6,7 @@
 #include "analysis/deepening.h"
 #include "analysis/last_ply.h"
 #include "analysis/ply_moves.h"
+#include "game/move_text.h"
 #include "game/rules.h"
 
 namespace analysis {
@@ -358,11 +359,15 @@ TurnValues Lookahead::valueTurn(const game::Position& position, const std::optio
         turn.exact = chosen.exact && depths[shorter]->exact;
         return turn;
     }
-    deepen(position, limits, &*played, [&](int depth, std::vector<std::size_t>& order) {
+    // Numbered by this index whatever numbered it before (a record read without one leaves
+    // every word unnumbered): a listed word must meet its copy among the root's moves.
+    game::Move move = *played;
+    move.word = game::wordNumber(words_.index, game::wordOf(position.grid(), move));
+    deepen(position, limits, &move, [&](int depth, std::vector<std::size_t>& order) {
         // The move played first, with a full window: its value is wanted whatever it is.
         const auto at = static_cast<std::size_t>(
             std::find_if(roots_.unique.begin(), roots_.unique.end(),
-                         [&](const game::Move& m) { return game::sameGameMove(m, *played); }) -
+                         [&](const game::Move& m) { return game::sameGameMove(m, move); }) -
             roots_.unique.begin());
         const Result own = valueOf(at, depth);
         if (stopped_) return DepthEnd::Stopped;

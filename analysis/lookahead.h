@@ -146,6 +146,9 @@ public:
     Challenge challenge(std::size_t i, int depth, const Standing& standing);
     // Whether the time, the node budget or the caller's flag has ended the search.
     bool stopped();
+    // Whether a search since prepare was cut short by that: its values do not count. Depth 1
+    // never is, since it looks no further than the root's moves.
+    bool cutShort() const { return stopped_; }
 
     // The ranking, or the best move, of one completed depth from the values of the root's
     // moves; reports it and leaves the root's order for the next depth. Shared with the
