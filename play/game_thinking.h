@@ -42,6 +42,9 @@ public:
     // The time the values of a position are worked on, and the strong computer's time for a move.
     void setValueSeconds(double seconds) { valueSeconds_ = seconds; }
     void setComputerSeconds(double seconds) { computerSeconds_ = seconds; }
+    // The look-ahead's threads: by default one a core. The window's own thread only waits
+    // for events meanwhile, and a search yields the core to it as the system schedules.
+    void setThreads(int threads) { threads_ = threads; }
 
     // Starts, keeps or ends the work as the game now stands: after every change of the list,
     // of the players, or of whether the game is shown.
@@ -76,6 +79,7 @@ private:
     JobThread thread_;
     double valueSeconds_ = 2;
     double computerSeconds_ = 2;
+    int threads_;
 
     // The work of the position it was started for.
     GameWork kind_ = GameWork::Nothing;
