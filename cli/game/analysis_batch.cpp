@@ -9,6 +9,7 @@
 #include "analysis/lookahead.h"
 #include "cli/command_line.h"
 #include "cli/game/command_faults.h"
+#include "cli/game/review_batch.h"
 #include "game/move_text.h"
 #include "game/new_game.h"
 #include "game/record_file.h"
@@ -17,6 +18,7 @@
 #include "platform/cp1251.h"
 #include "platform/run_time_error.h"
 #include "players/player.h"
+#include "workers/team.h"
 
 namespace {
 
@@ -25,13 +27,8 @@ constexpr double kDefaultSeconds = 2;
 void printBest(const CommandLine& options, lexicon::Lexicon& lexicon) {
     const game::GameRecord record = game::readRecord(options.gameFile);
     const game::Position& position = record.current();
-    analysis::Limits limits;
-    if (options.depth > 0)
-        limits.depth = options.depth;
-    else if (!options.exact)
-        limits.seconds = options.seconds.value_or(kDefaultSeconds);
-    analysis::Lookahead lookahead(lexicon.index());
-    const analysis::Ranking ranking = lookahead.rank(position, limits);
+    workers::Team team(lexicon.index(), threadsOf(options));
+    const analysis::Ranking ranking = team.rank(position, limitsOf(options, kDefaultSeconds));
     const std::string reach = ranking.exact ? "exact" : "depth " + std::to_string(ranking.depth);
     for (const analysis::MoveValue& mv : ranking.moves)
         std::cout << cp1251::toUtf8(game::moveLine(position.grid(), mv.move)) << '\t' << mv.move.length() << '\t'
@@ -70,8 +67,9 @@ void playGames(const CommandLine& options, lexicon::Lexicon& lexicon) {
     const double seconds = options.seconds.value_or(kDefaultSeconds);
     std::mt19937_64 random(seed);
 
-    std::array<players::Player, game::kPlayers> seats{players::Player(levels[0], index, seed * 2 + 1, seconds),
-                                                      players::Player(levels[1], index, seed * 2 + 2, seconds)};
+    const int threads = threadsOf(options);
+    std::array<players::Player, game::kPlayers> seats{players::Player(levels[0], index, seed * 2 + 1, seconds, threads),
+                                                      players::Player(levels[1], index, seed * 2 + 2, seconds, threads)};
     std::array<Tally, game::kPlayers> tallies;
     for (int p = 0; p < game::kPlayers; ++p) {
         std::string& name = tallies[static_cast<std::size_t>(p)].name;
@@ -130,6 +128,8 @@ int runAnalysisBatch(const CommandLine& options) {
     return runCommand([&] {
         if (options.best)
             printBest(options, lexicon);
+        else if (options.review)
+            printReview(options, lexicon.index());
         else
             playGames(options, lexicon);
     });
