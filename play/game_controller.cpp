@@ -21,10 +21,15 @@ std::vector<int> cellsOf(const game::Path& path) {
 }  // namespace
 
 GameController::GameController(std::function<void()> wake)
-    : session_(dictionary_), thinking_(session_, *this, std::move(wake)) {}
+    : session_(dictionary_), thinking_(session_, *this, wake), review_(wake, [this] {
+          if (view_ != nullptr) view_->showReview(reviewScreen());
+      }) {}
 
 // The look-ahead goes first, while the session it reads is still there.
-GameController::~GameController() { thinking_.cancel(); }
+GameController::~GameController() {
+    thinking_.cancel();
+    review_.stop();
+}
 
 template <class Change>
 decltype(auto) GameController::change(Change&& run) {
@@ -84,6 +89,7 @@ void GameController::showWork() {
 }
 
 void GameController::open(const std::string& file) {
+    review_.stop();
     change([&] { session_.open(file); });
 }
 
@@ -95,6 +101,7 @@ void GameController::saveAs(const std::string& file) {
 std::string GameController::newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
                                     const std::optional<std::array<Seat, game::kPlayers>>& seats,
                                     const std::string& file) {
+    review_.stop();
     return change([&] {
         const GamePlayers before = session_.players();
         if (seats)
@@ -122,6 +129,7 @@ StartCheck GameController::checkStart(std::string_view startWord, const std::arr
 std::string GameController::recordGrid(const game::Grid& grid, std::string_view playedWords,
                                        const std::array<std::string, game::kPlayers>& names,
                                        const std::array<Seat, game::kPlayers>& seats, const std::string& file) {
+    review_.stop();
     return change([&] {
         const GamePlayers before = session_.players();
         for (int p = 0; p < game::kPlayers; ++p) session_.players().setSeat(p, seats[static_cast<std::size_t>(p)]);
@@ -276,7 +284,27 @@ void GameController::redo() {
 }
 
 void GameController::viewTurn(std::size_t turns) {
+    reviewShown_.reset();
     change([&] { session_.viewTurn(turns); });
+}
+
+void GameController::startReview() {
+    if (session_.isOpen()) review_.start(session_.record(), session_.wordIndex());
+}
+
+void GameController::stopReview() {
+    review_.stop();
+    if (view_ != nullptr) view_->showReview(reviewScreen());
+}
+
+ReviewScreen GameController::reviewScreen() const {
+    return session_.isOpen() ? review_.screen(session_.record()) : ReviewScreen{};
+}
+
+void GameController::viewReviewedTurn(std::size_t number) {
+    if (!session_.isOpen() || number == 0 || number > session_.record().played()) return;
+    reviewShown_ = number - 1;
+    change([&] { session_.viewTurn(number - 1); });
 }
 
 void GameController::returnToCurrent() {
@@ -331,6 +359,13 @@ BoardScreen GameController::board() const {
         board.candidatePath = cellsOf(move.path);
         board.candidateNew = move.cell;
         board.candidateLetter = utf8(std::string(1, move.letter));
+    }
+    if (reviewShown_ && session_.viewing() == reviewShown_) {
+        const game::Turn& turn = record.turns()[*reviewShown_];
+        const game::Grid before = record.positionAfter(*reviewShown_).grid();
+        if (turn.move) board.reviewPlayed = drawnMove(before, *turn.move);
+        if (const analysis::TurnReview* review = review_.reviewOf(record, *reviewShown_); review && review->values.best)
+            board.reviewBest = drawnMove(before, *review->values.best);
     }
     board.takesMoves = takesMoves();
     if (board.takesMoves) {

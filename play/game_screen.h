@@ -11,6 +11,7 @@
 
 #include "play/game_players.h"
 #include "play/move_values.h"
+#include "play/review_screen.h"
 
 struct PlayerLine {
     std::string name;
@@ -104,6 +105,10 @@ struct BoardScreen {
     std::string chosenLetter;       // the letter typed into it, if any
     std::optional<int> cursor;      // the keyboard's cell, while the board takes moves
     bool takesMoves = false;        // the person to move may enter a move on it
+    // A reviewed turn's position shown: the move played there (none for a pass) and the
+    // best move (none when no move existed).
+    std::optional<DrawnMove> reviewPlayed;
+    std::optional<DrawnMove> reviewBest;
 };
 
 struct GameScreen {
@@ -158,4 +163,6 @@ public:
     virtual void showBoard(const GameScreen& screen) = 0;
     // The values, the work, the players or what may be done changed; the list keeps its rows.
     virtual void showWork(const GameScreen& screen) = 0;
+    // The review found more, started, stopped or ended.
+    virtual void showReview(const ReviewScreen&) {}
 };
