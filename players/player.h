@@ -37,7 +37,6 @@ public:
     std::optional<game::Move> choose(const game::Position& position, const std::atomic<bool>* stop = nullptr,
                                      std::function<void(const analysis::Progress&)> progress = {});
 
-
 private:
     Level level_;
     const lexicon::WordIndex& index_;
