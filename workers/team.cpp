@@ -67,17 +67,22 @@ bool Team::prepare(const game::Position& position, const analysis::Limits& limit
     return !member(0).roots().unique.empty();
 }
 
+template <class SearchDepth>
+bool Team::deepen(const game::Position& position, const analysis::Limits& limits, SearchDepth&& searchDepth) {
+    if (!prepare(position, limits)) return false;
+    analysis::Lookahead& lead = member(0);
+    std::vector<std::size_t> order = lead.roots().order;
+    analysis::deepen(position.grid().emptyCount(), limits.depth, [&] { return lead.stopped(); },
+                     [&](int depth) { return searchDepth(depth, order); });
+    return true;
+}
+
 analysis::Ranking Team::rank(const game::Position& position, const analysis::Limits& limits) {
     if (size() == 1) return member(0).rank(position, limits);
     analysis::Ranking ranking;
-    analysis::Lookahead& lead = member(0);
-    if (!prepare(position, limits)) {
-        ranking.exact = true;
-        return ranking;
-    }
-    std::vector<std::size_t> order = lead.roots().order;
-    std::vector<int> values(order.size());
-    analysis::deepen(position.grid().emptyCount(), limits.depth, [&] { return lead.stopped(); }, [&](int depth) {
+    std::vector<int> values;
+    const bool any = deepen(position, limits, [&](int depth, std::vector<std::size_t>& order) {
+        values.resize(order.size());
         std::atomic<std::size_t> next{0};
         std::atomic<bool> stopped{false}, cut{false};
         together([&](int, analysis::Lookahead& own) {
@@ -89,9 +94,11 @@ analysis::Ranking Team::rank(const game::Position& position, const analysis::Lim
             }
         });
         if (stopped) return analysis::DepthEnd::Stopped;
+        const analysis::Lookahead& lead = member(0);
         analysis::Lookahead::settleRanking(ranking, lead.listed(), lead.roots(), values, depth, !cut, limits, order);
         return cut ? analysis::DepthEnd::Cut : analysis::DepthEnd::Exact;
     });
+    if (!any) ranking.exact = true;
     return ranking;
 }
 
@@ -99,12 +106,7 @@ analysis::BestMove Team::best(const game::Position& position, const analysis::Li
     if (size() == 1) return member(0).best(position, limits);
     analysis::BestMove chosen;
     analysis::Lookahead& lead = member(0);
-    if (!prepare(position, limits)) {
-        chosen.exact = true;
-        return chosen;
-    }
-    std::vector<std::size_t> order = lead.roots().order;
-    analysis::deepen(position.grid().emptyCount(), limits.depth, [&] { return lead.stopped(); }, [&](int depth) {
+    const bool any = deepen(position, limits, [&](int depth, std::vector<std::size_t>& order) {
         const analysis::Result first = lead.valueOf(order[0], depth);
         if (lead.cutShort()) return analysis::DepthEnd::Stopped;
         std::mutex mutex;
@@ -132,6 +134,7 @@ analysis::BestMove Team::best(const game::Position& position, const analysis::Li
         analysis::Lookahead::settleBest(chosen, lead.roots(), standing, depth, complete, limits, order);
         return complete ? analysis::DepthEnd::Exact : analysis::DepthEnd::Cut;
     });
+    if (!any) chosen.exact = true;
     return chosen;
 }
 

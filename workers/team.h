@@ -52,6 +52,11 @@ private:
     void serve(int k);
     // Every member takes the same root; false when it has no move.
     bool prepare(const game::Position& position, const analysis::Limits& limits);
+    // The deepening over the root every member took: searchDepth(depth, order) searches one
+    // depth, the root's moves in the order the depth before left them. False when it has no
+    // move.
+    template <class SearchDepth>
+    bool deepen(const game::Position& position, const analysis::Limits& limits, SearchDepth&& searchDepth);
 
     std::shared_ptr<analysis::Table> table_;
     std::vector<std::unique_ptr<analysis::Lookahead>> members_;
