@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "analysis/deepening.h"
 #include "analysis/last_ply.h"
 #include "analysis/ply_moves.h"
+#include "game/move_text.h"
 #include "game/rules.h"
 
 namespace analysis {
@@ -19,25 +21,19 @@ std::int64_t nowNanoseconds() {
         .count();
 }
 
-// The next depth of the deepening. The depth one short of the empty cells is left out: it
-// costs as much as the depth that reaches the end, and its values, with the other player
-// making the last move, order that search no better than the depth before it.
-int nextDepth(int depth, int empty, int limit) {
-    int next = depth + 1;
-    if (next == empty - 1 && next > 2) ++next;
-    return limit > 0 ? std::min(next, limit) : next;
-}
-
 }  // namespace
 
 Lookahead::Lookahead(const lexicon::WordIndex& index, int tableBits, std::size_t largestBeginnings)
-    : words_(index, largestBeginnings), table_(tableBits) {}
+    : Lookahead(std::make_shared<const Words>(index, largestBeginnings), std::make_shared<Table>(tableBits)) {}
+
+Lookahead::Lookahead(std::shared_ptr<const Words> words, std::shared_ptr<Table> table)
+    : wordsHeld_(std::move(words)), tableHeld_(std::move(table)), words_(*wordsHeld_), table_(*tableHeld_) {}
 
 Statistics Lookahead::statistics() const {
     Statistics stats;
     stats.nodes = nodes_;
-    stats.probes = table_.probes();
-    stats.hits = table_.hits();
+    stats.probes = probes_;
+    stats.hits = hits_;
     stats.cutoffs = cutoffs_;
     stats.tableSlots = table_.capacity();
     stats.tableUsed = table_.used();
@@ -47,7 +43,8 @@ Statistics Lookahead::statistics() const {
 void Lookahead::resetStatistics() {
     nodes_ = 0;
     cutoffs_ = 0;
-    table_.resetCounts();
+    probes_ = 0;
+    hits_ = 0;
 }
 
 void Lookahead::clearTable() { table_.clear(); }
@@ -96,8 +93,11 @@ Result Lookahead::negamax(int depth, int alpha, int beta, int ply) {
     if (stopped()) return {0, false};
     ++nodes_;
 
-    const Table::Entry* found = table_.probe(position_.key());
+    const std::optional<Table::Entry> entry = table_.probe(position_.key());
+    probes_ += table_.capacity() > 0 ? 1 : 0;
+    const Table::Entry* found = entry ? &*entry : nullptr;
     if (found != nullptr) {
+        ++hits_;
         // A value cut by the depth holds only at that depth; one that reached the end of
         // every line holds at any greater depth too.
         if (found->depth == depth || (found->complete() && depth >= found->depth)) {
@@ -199,23 +199,81 @@ bool Lookahead::leftBefore(int ply, int length) {
 
 // Iterative deepening, one loop for the ranking and the best move: each depth searches the
 // root's moves in the order the depth before left them (history of the previous
-// iteration), until the values are exact, the depth bound is reached or the search is
-// stopped. searchDepth(depth, order) searches one depth, reports it and reorders. Returns
-// false when the position has no move.
+// iteration). searchDepth(depth, order) searches one depth, reports it and reorders.
+// Returns false when the position has no move.
 template <class SearchDepth>
-bool Lookahead::deepen(const game::Position& position, const Limits& limits, SearchDepth&& searchDepth) {
+bool Lookahead::deepen(const game::Position& position, const Limits& limits, const game::Move* extra,
+                       SearchDepth&& searchDepth) {
+    if (!prepare(position, limits, extra)) return false;
+    std::vector<std::size_t> order = roots_.order;
+    analysis::deepen(position.grid().emptyCount(), limits.depth, [this] { return stopped(); },
+                     [&](int depth) { return searchDepth(depth, order); });
+    return true;
+}
+
+bool Lookahead::prepare(const game::Position& position, const Limits& limits, const game::Move* extra) {
     start(position, limits);
     listed_ = game::legalMoves(position, words_.index);
-    if (listed_.empty()) return false;
     roots_ = rootMoves(listed_, ordering_);
-    std::vector<std::size_t> order = roots_.order;
-    for (int depth = 1;; depth = nextDepth(depth, position.grid().emptyCount(), limits.depth)) {
-        // Depth 1 needs no look-ahead and is never stopped.
-        if (depth > 1 && stopped()) break;
-        const Depth done = searchDepth(depth, order);
-        if (done != Depth::Cut || (limits.depth > 0 && depth >= limits.depth)) break;
+    const auto same = [&](const game::Move& m) { return game::sameGameMove(m, *extra); };
+    if (extra != nullptr && std::none_of(roots_.unique.begin(), roots_.unique.end(), same)) {
+        roots_.order.push_back(roots_.unique.size());
+        roots_.unique.push_back(*extra);
     }
-    return true;
+    return !roots_.unique.empty();
+}
+
+Result Lookahead::searchRoot(const game::Move& move, int depth, int alpha, int beta) {
+    play(move, 0);
+    const int len = move.length();
+    const Result reply = negamax(depth - 1, len - beta, len - alpha, 1);
+    position_.unplay();
+    return {len - reply.value, reply.complete};
+}
+
+Result Lookahead::valueOf(std::size_t i, int depth) { return searchRoot(roots_.unique[i], depth, -kInfinity, kInfinity); }
+
+Challenge Lookahead::challenge(std::size_t i, int depth, const Standing& standing) {
+    if (standing.at == Standing::kNone || !ordering_) {
+        const Result result = valueOf(i, depth);
+        return {!stopped_ && standing.beatenBy(result.value, i), result};
+    }
+    // An earlier move in list order beats the best with an equal value, a later one only with
+    // a higher: a null window asks that, and only a move that does is searched again for its
+    // value.
+    const int bar = i < standing.at ? standing.value - 1 : standing.value;
+    const game::Move& move = roots_.unique[i];
+    Result result = searchRoot(move, depth, bar, bar + 1);
+    if (!stopped_ && result.value > bar) result = searchRoot(move, depth, bar, kInfinity);
+    return {!stopped_ && result.value > bar, result};
+}
+
+void Lookahead::settleRanking(Ranking& ranking, const std::vector<game::Move>& listed, const RootMoves& roots,
+                              const std::vector<int>& values, int depth, bool complete, const Limits& limits,
+                              std::vector<std::size_t>& order, bool ordering) {
+    ranking.depth = depth;
+    ranking.exact = complete;
+    ranking.moves.clear();
+    for (std::size_t i = 0; i < listed.size(); ++i) ranking.moves.push_back({listed[i], values[roots.of[i]]});
+    std::stable_sort(ranking.moves.begin(), ranking.moves.end(),
+                     [](const MoveValue& a, const MoveValue& b) { return a.value > b.value; });
+    if (limits.progress) limits.progress(Progress{depth, complete, &ranking});
+    if (ordering)
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
+}
+
+void Lookahead::settleBest(BestMove& chosen, const RootMoves& roots, const Standing& standing, int depth,
+                           bool complete, const Limits& limits, std::vector<std::size_t>& order, bool ordering) {
+    chosen.move = roots.unique[standing.at];
+    chosen.value = standing.value;
+    chosen.depth = depth;
+    chosen.exact = complete;
+    if (limits.progress) limits.progress(Progress{depth, complete, nullptr, &chosen});
+    // The best move so far goes first; the others keep their order.
+    if (ordering) {
+        const auto best = std::find(order.begin(), order.end(), standing.at);
+        std::rotate(order.begin(), best, best + 1);
+    }
 }
 
 Ranking Lookahead::rank(const game::Position& position, const Limits& limits) {
@@ -223,7 +281,7 @@ Ranking Lookahead::rank(const game::Position& position, const Limits& limits) {
     std::vector<int> values;
     // The value of each position the moves leave, for moves that leave the same.
     std::vector<std::pair<std::uint64_t, Result>> replies;
-    const bool any = deepen(position, limits, [&](int depth, std::vector<std::size_t>& order) {
+    const bool any = deepen(position, limits, nullptr, [&](int depth, std::vector<std::size_t>& order) {
         values.resize(roots_.unique.size());
         replies.clear();
         bool complete = true;
@@ -235,21 +293,13 @@ Ranking Lookahead::rank(const game::Position& position, const Limits& limits) {
             // Every root move gets its own full window: each needs its value, not a bound.
             const Result reply = known != replies.end() ? known->second : negamax(depth - 1, -kInfinity, kInfinity, 1);
             position_.unplay();
-            if (stopped_) return Depth::Stopped;
+            if (stopped_) return DepthEnd::Stopped;
             if (known == replies.end()) replies.emplace_back(child, reply);
             values[i] = move.length() - reply.value;
             complete = complete && reply.complete;
         }
-        ranking.depth = depth;
-        ranking.exact = complete;
-        ranking.moves.clear();
-        for (std::size_t i = 0; i < listed_.size(); ++i) ranking.moves.push_back({listed_[i], values[roots_.of[i]]});
-        std::stable_sort(ranking.moves.begin(), ranking.moves.end(),
-                         [](const MoveValue& a, const MoveValue& b) { return a.value > b.value; });
-        if (limits.progress) limits.progress(Progress{depth, complete, &ranking});
-        if (ordering_)
-            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
-        return complete ? Depth::Exact : Depth::Cut;
+        settleRanking(ranking, listed_, roots_, values, depth, complete, limits, order, ordering_);
+        return complete ? DepthEnd::Exact : DepthEnd::Cut;
     });
     if (!any) ranking.exact = true;
     return ranking;
@@ -257,50 +307,85 @@ Ranking Lookahead::rank(const game::Position& position, const Limits& limits) {
 
 BestMove Lookahead::best(const game::Position& position, const Limits& limits) {
     BestMove chosen;
-    const bool any = deepen(position, limits, [&](int depth, std::vector<std::size_t>& order) {
+    const bool any = deepen(position, limits, nullptr, [&](int depth, std::vector<std::size_t>& order) {
         bool complete = true;
-        int alpha = -kInfinity;
-        std::size_t bestAt = 0;
-        plies_[0].left.clear();
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            const game::Move& move = roots_.unique[order[k]];
-            play(move, 0);
-            if (ordering_ && leftBefore(0, move.length())) {
-                position_.unplay();
-                continue;
-            }
-            // A later move only has to be shown no better than the best so far: a null window
-            // asks that, and only a move that is better is searched again for its value.
-            const int len = move.length();
-            Result reply;
-            if (alpha == -kInfinity || !ordering_) {
-                reply = negamax(depth - 1, -kInfinity, len - alpha, 1);
-            } else {
-                reply = negamax(depth - 1, len - alpha - 1, len - alpha, 1);
-                if (!stopped_ && len - reply.value > alpha) reply = negamax(depth - 1, -kInfinity, len - alpha, 1);
-            }
-            position_.unplay();
-            if (stopped_) return Depth::Stopped;
-            const int value = move.length() - reply.value;
-            complete = complete && reply.complete;
-            if (value > alpha) {
-                alpha = value;
-                bestAt = k;
-            }
+        Standing standing;
+        for (std::size_t i : order) {
+            const Challenge tried = challenge(i, depth, standing);
+            if (stopped_) return DepthEnd::Stopped;
+            complete = complete && tried.result.complete;
+            if (tried.beats) standing = {tried.result.value, i};
         }
-        chosen.move = roots_.unique[order[bestAt]];
-        chosen.value = alpha;
-        chosen.depth = depth;
-        chosen.exact = complete;
-        if (limits.progress) limits.progress(Progress{depth, complete, nullptr, &chosen});
-        // The best move so far goes first; the others keep their order.
-        if (ordering_)
-            std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(bestAt),
-                        order.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1);
-        return complete ? Depth::Exact : Depth::Cut;
+        settleBest(chosen, roots_, standing, depth, complete, limits, order, ordering_);
+        return complete ? DepthEnd::Exact : DepthEnd::Cut;
     });
     if (!any) chosen.exact = true;
     return chosen;
+}
+
+TurnValues Lookahead::valueTurn(const game::Position& position, const std::optional<game::Move>& played,
+                                const Limits& limits) {
+    TurnValues turn;
+    if (!played) {
+        // A pass leaves the same grid to the opponent: at depth N it is worth minus the
+        // position's value at depth N - 1, which the deepening has mostly searched already.
+        // Exact values hold at any depth, unless the depth asked for was reached.
+        std::vector<std::optional<BestMove>> depths(1);
+        Limits kept = limits;
+        kept.progress = [&](const Progress& p) {
+            depths.resize(static_cast<std::size_t>(p.depth) + 1);
+            depths.back() = *p.best;
+        };
+        const BestMove chosen = best(position, kept);
+        turn = {chosen.move, chosen.value, 0, chosen.depth, chosen.exact};
+        if (!chosen.move) return turn;
+        if (chosen.exact && !(limits.depth > 0 && chosen.depth >= limits.depth)) {
+            turn.playedValue = -chosen.value;
+            return turn;
+        }
+        const auto shorter = static_cast<std::size_t>(chosen.depth) - 1;
+        if (shorter == 0) {
+            turn.exact = false;
+            return turn;
+        }
+        if (!depths[shorter]) {
+            // The depth the deepening leaves out.
+            Limits once;
+            once.depth = static_cast<int>(shorter);
+            once.stop = limits.stop;
+            depths[shorter] = best(position, once);
+        }
+        turn.playedValue = -depths[shorter]->value;
+        turn.exact = chosen.exact && depths[shorter]->exact;
+        return turn;
+    }
+    // Numbered by this index whatever numbered it before (a record read without one leaves
+    // every word unnumbered): a listed word must meet its copy among the root's moves.
+    game::Move move = *played;
+    move.word = game::wordNumber(words_.index, game::wordOf(position.grid(), move));
+    deepen(position, limits, &move, [&](int depth, std::vector<std::size_t>& order) {
+        // The move played first, with a full window: its value is wanted whatever it is.
+        const auto at = static_cast<std::size_t>(
+            std::find_if(roots_.unique.begin(), roots_.unique.end(),
+                         [&](const game::Move& m) { return game::sameGameMove(m, move); }) -
+            roots_.unique.begin());
+        const Result own = valueOf(at, depth);
+        if (stopped_) return DepthEnd::Stopped;
+        Standing standing{own.value, at};
+        bool complete = own.complete;
+        for (std::size_t i : order) {
+            if (i == at) continue;
+            const Challenge tried = challenge(i, depth, standing);
+            if (stopped_) return DepthEnd::Stopped;
+            complete = complete && tried.result.complete;
+            if (tried.beats) standing = {tried.result.value, i};
+        }
+        BestMove chosen;
+        settleBest(chosen, roots_, standing, depth, complete, {}, order, ordering_);
+        turn = {chosen.move, chosen.value, own.value, depth, complete};
+        return complete ? DepthEnd::Exact : DepthEnd::Cut;
+    });
+    return turn;
 }
 
 }  // namespace analysis

@@ -9,7 +9,8 @@
 // Negamax with alpha-beta and iterative deepening over a transposition table keyed by the
 // position. The search plays on a copy of the position: the caller's game is never
 // changed. It starts no thread: the caller runs it where it likes and stops it through a
-// flag; progress is reported after each completed depth.
+// flag; progress is reported after each completed depth. Several look-aheads may share
+// their words and table, one a thread, and share out the root's moves (see prepare).
 //
 // The parts: the table (table.h), the move order (move_order.h), each ply's moves from its
 // parent's (ply_moves.h) and the last ply's shortcut (last_ply.h), the played words that
@@ -20,6 +21,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -67,12 +70,42 @@ struct Ranking {
 };
 
 // The best move alone: cheaper than a ranking, since the other moves need only be shown
-// no better.
+// no better. Of equal best moves, the first in list order.
 struct BestMove {
     std::optional<game::Move> move;  // nothing when no move exists
     int value = 0;
     int depth = 0;
     bool exact = false;
+};
+
+// A turn looked back on: the best move of the position it was played in and the value of
+// the turn played, both at the same depth. A turn's value is its score minus the value of
+// the position it leaves; a word the list lacks is valued alike, and is the best move when
+// it beats every listed one; a pass scores 0 and leaves the same grid to the opponent.
+struct TurnValues {
+    std::optional<game::Move> best;  // nothing when no move existed
+    int bestValue = 0;
+    int playedValue = 0;
+    int depth = 0;
+    bool exact = false;
+};
+
+// The best root move so far: its value and its place among the root's moves (list order).
+// A move beats it with a higher value, or with the same value from an earlier place.
+struct Standing {
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    int value = 0;
+    std::size_t at = kNone;
+    bool beatenBy(int value, std::size_t at) const {
+        return this->at == kNone || value > this->value || (value == this->value && at < this->at);
+    }
+};
+
+// What a root move searched against the standing best found: whether it beats it, and its
+// value then (else a bound), with whether that holds to the end of the game.
+struct Challenge {
+    bool beats = false;
+    Result result;
 };
 
 struct Statistics {
@@ -91,9 +124,40 @@ public:
     // would pass largestBeginnings bytes; the generator in every empty cell finds them then.
     explicit Lookahead(const lexicon::WordIndex& index, int tableBits = 20,
                        std::size_t largestBeginnings = lexicon::WordIndex::kLargestText);
+    // One of several look-aheads that share the words' walks and one table.
+    Lookahead(std::shared_ptr<const Words> words, std::shared_ptr<Table> table);
 
     Ranking rank(const game::Position& position, const Limits& limits);
     BestMove best(const game::Position& position, const Limits& limits);
+    // The turn played in the position (nothing for a pass) and the position's best move.
+    TurnValues valueTurn(const game::Position& position, const std::optional<game::Move>& played,
+                         const Limits& limits);
+
+    // The root's moves one at a time, for a search shared out over several look-aheads
+    // (work splitting above this layer): each prepares the same root, then searches the moves
+    // it is given at the depth of the deepening (deepening.h). prepare returns false when the
+    // position has no move; `extra`, a move the list lacks, is then the last root move.
+    bool prepare(const game::Position& position, const Limits& limits, const game::Move* extra = nullptr);
+    const std::vector<game::Move>& listed() const { return listed_; }
+    const RootMoves& roots() const { return roots_; }
+    // Root move i's value at the depth, with a full window.
+    Result valueOf(std::size_t i, int depth);
+    // Whether root move i beats the standing best, by a null window; its value if it does.
+    Challenge challenge(std::size_t i, int depth, const Standing& standing);
+    // Whether the time, the node budget or the caller's flag has ended the search.
+    bool stopped();
+    // Whether a search since prepare was cut short by that: its values do not count. Depth 1
+    // never is, since it looks no further than the root's moves.
+    bool cutShort() const { return stopped_; }
+
+    // The ranking, or the best move, of one completed depth from the values of the root's
+    // moves; reports it and leaves the root's order for the next depth. Shared with the
+    // searches spread over several look-aheads.
+    static void settleRanking(Ranking& ranking, const std::vector<game::Move>& listed, const RootMoves& roots,
+                              const std::vector<int>& values, int depth, bool complete, const Limits& limits,
+                              std::vector<std::size_t>& order, bool ordering = true);
+    static void settleBest(BestMove& chosen, const RootMoves& roots, const Standing& standing, int depth, bool complete,
+                           const Limits& limits, std::vector<std::size_t>& order, bool ordering = true);
 
     // The move ordering (the table's move, the last depth's order, longer words first) and
     // the shortcuts that rest on it (a ply's moves from its parent's, the last ply's longest
@@ -106,13 +170,12 @@ public:
     void clearTable();
 
 private:
-    // How a depth of the deepening ended.
-    enum class Depth { Stopped, Cut, Exact };
-
     void start(const game::Position& position, const Limits& limits);
-    bool stopped();
     template <class SearchDepth>
-    bool deepen(const game::Position& position, const Limits& limits, SearchDepth&& searchDepth);
+    bool deepen(const game::Position& position, const Limits& limits, const game::Move* extra,
+                SearchDepth&& searchDepth);
+    // The move's value at the root within the window (alpha, beta) of its values.
+    Result searchRoot(const game::Move& move, int depth, int alpha, int beta);
     Result negamax(int depth, int alpha, int beta, int ply);
     // Whether a move of ply `ply` just played leaves a position an earlier move of the same
     // ply left with a word at least as long; else remembers it.
@@ -121,11 +184,15 @@ private:
     void play(const game::Move& move, int ply);
     void store(int depth, int alphaBefore, int beta, const Result& result, const game::Move* best);
 
-    const Words words_;
-    Table table_;
+    std::shared_ptr<const Words> wordsHeld_;
+    std::shared_ptr<Table> tableHeld_;
+    const Words& words_;
+    Table& table_;
     bool ordering_ = true;
     std::uint64_t nodes_ = 0;
     std::uint64_t cutoffs_ = 0;
+    std::uint64_t probes_ = 0;
+    std::uint64_t hits_ = 0;
 
     // The position searched: moves are played on it and taken back. Its key leaves out the
     // played words that can never be read again (live_words.h).

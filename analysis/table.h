@@ -8,10 +8,17 @@
 // horizon never push out the few costly ones above them. An entry of an earlier search
 // gives way to any: a player's look-ahead lives for a whole game, and the positions of its
 // early moves are mostly out of reach later.
+//
+// Several look-aheads may share one table, each on its own thread, without a lock: lockless
+// hashing. A slot is three 64-bit words written and read one by one with relaxed atomics,
+// the first being the key XOR the other two; a slot read while another thread writes it
+// fails that check and counts as empty, and a store lost in a race only costs a search.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <optional>
 
 #include "game/move.h"
 
@@ -46,19 +53,17 @@ public:
     // 2^bits entries; 0 for none, when nothing is kept and nothing found.
     explicit Table(int bits);
 
-    std::size_t capacity() const { return entries_.size(); }
-    std::size_t used() const { return used_; }  // entries holding a position
-    std::uint64_t probes() const { return probes_; }
-    std::uint64_t hits() const { return hits_; }  // probes that found their position
-    void resetCounts();
+    std::size_t capacity() const { return capacity_; }
+    // The entries holding a position, counted on demand.
+    std::size_t used() const;
 
-    // Empties every entry.
+    // Empties every entry; no search may be using the table meanwhile.
     void clear();
     // Starts a new search: the entries stored so far give way to any of it.
-    void newSearch() { ++search_; }
+    void newSearch() { search_.fetch_add(1, std::memory_order_relaxed); }
 
-    // The position's entry, if the table holds one; counted as a probe.
-    const Entry* probe(std::uint64_t key);
+    // The position's entry, if the table holds one.
+    std::optional<Entry> probe(std::uint64_t key) const;
     // Keeps what a search of the position found, by the replacement rule above.
     void store(std::uint64_t key, int depth, int value, Bound bound, bool complete, const game::Move* best);
 
@@ -69,16 +74,21 @@ private:
         kUsed = 8,
     };
 
-    Entry* find(std::uint64_t key);
-    Entry* bucketOf(std::uint64_t key) { return &entries_[static_cast<std::size_t>(key & (entries_.size() / 2 - 1)) * 2]; }
+    struct Slot {
+        std::atomic<std::uint64_t> check{0};  // the key ^ data ^ more
+        std::atomic<std::uint64_t> data{0};
+        std::atomic<std::uint64_t> more{0};
+    };
 
-    std::vector<Entry> entries_;
-    std::uint8_t search_ = 0;  // the number of the search running
-    std::size_t used_ = 0;
-    std::uint64_t probes_ = 0;
-    std::uint64_t hits_ = 0;
+    static Entry read(const Slot& slot);
+    static void write(Slot& slot, const Entry& entry);
+    Slot* bucketOf(std::uint64_t key) const { return &slots_[static_cast<std::size_t>(key & (capacity_ / 2 - 1)) * 2]; }
+
+    std::size_t capacity_ = 0;
+    std::unique_ptr<Slot[]> slots_;
+    std::atomic<std::uint8_t> search_{0};  // the number of the search running
 };
 
-static_assert(sizeof(Table::Entry) == 24, "24 bytes an entry: the default 2^20 take 24 MB");
+static_assert(sizeof(std::atomic<std::uint64_t>) == 8, "a slot is three words: the default 2^20 take 24 MB");
 
 }  // namespace analysis

@@ -6,67 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "analysis/lookahead.h"
-#include "apps/gridsolve/settings.h"
 #include "bench/bench_support.h"
-#include "dictionary/word_files.h"
+#include "bench/game_positions.h"
 #include "game/move_generator.h"
 #include "game/rules.h"
-#include "game/new_game.h"
-#include "platform/cp1251.h"
-#include "state/board.h"
-#include "state/state.h"
-#include "ui/form.h"
-#include "play/form_grid.h"
-#include "ui/headless_form.h"
 
 namespace {
-
-const lexicon::WordIndex& indexOf(const WordFolder& words) {
-    static std::map<std::string, lexicon::WordIndex> built;
-    auto it = built.find(words.name);
-    if (it == built.end()) {
-        std::ifstream file(words.path / kDictionaryFile, std::ios::binary);
-        const std::string lines(std::istreambuf_iterator<char>(file), {});
-        it = built.emplace(words.name, lexicon::WordIndex::build(lines)).first;
-    }
-    return it->second;
-}
-
-// Where the positions come from: the crowded board, whose letters make words in nearly every
-// direction, or a game from ПАРУС in which both sides played the longest word.
-enum class Start { Crowded, Game };
-
-std::string nameOf(Start start) { return start == Start::Crowded ? "crowded" : "game"; }
-
-// The start with moves played until `empty` cells are left: on the crowded board the first
-// move of the list, in the game the longest word (the first of the longest).
-game::Position startOf(Start start) {
-    if (start == Start::Game) return game::startPosition(cp1251::fromUtf8("ПАРУС"));
-    HeadlessForm form(gridsolveSettings());
-    newgame(form.state);
-    setBenchBoard(form.state, BenchBoard::Crowded);
-    return game::Position(playableGrid(form.state.Board), {});
-}
-
-game::Position benchPosition(const lexicon::WordIndex& index, int empty, Start start = Start::Crowded) {
-    game::Position position = startOf(start);
-    while (position.grid().emptyCount() > empty) {
-        const auto moves = game::legalMoves(position, index);
-        if (moves.empty()) break;
-        auto move = moves.begin();
-        if (start == Start::Game)
-            move = std::max_element(moves.begin(), moves.end(), [](const auto& a, const auto& b) { return a.length() < b.length(); });
-        position.play(*move);
-    }
-    return position;
-}
 
 void countTable(benchmark::State& bench, const analysis::Statistics& stats) {
     bench.counters["nodes"] = static_cast<double>(stats.nodes);
@@ -76,27 +25,8 @@ void countTable(benchmark::State& bench, const analysis::Statistics& stats) {
         stats.probes ? static_cast<double>(stats.cutoffs) / static_cast<double>(stats.probes) : 0;
 }
 
-// An exact search that has not ended by then reports the depth it reached, so that the
-// whole run stays within reach.
-constexpr double kExactSeconds = 120;
-
-// Runs a search once an iteration, each run with an empty table: what one request in a
-// fresh window costs. Returns the last run's answer.
-template <class Search>
-auto freshRuns(benchmark::State& bench, analysis::Lookahead& lookahead, Search search) {
-    decltype(search()) answer;
-    for (auto _ : bench) {
-        bench.PauseTiming();
-        lookahead.clearTable();
-        lookahead.resetStatistics();
-        bench.ResumeTiming();
-        answer = search();
-    }
-    return answer;
-}
-
 void rankAll(benchmark::State& bench, const WordFolder& words, int empty, int depth, Start start = Start::Crowded) {
-    const lexicon::WordIndex& index = indexOf(words);
+    const lexicon::WordIndex& index = gameIndexOf(words);
     const game::Position position = benchPosition(index, empty, start);
     analysis::Lookahead lookahead(index);
     analysis::Limits limits;
@@ -111,7 +41,7 @@ void rankAll(benchmark::State& bench, const WordFolder& words, int empty, int de
 }
 
 void exactBest(benchmark::State& bench, const WordFolder& words, int empty, Start start) {
-    const lexicon::WordIndex& index = indexOf(words);
+    const lexicon::WordIndex& index = gameIndexOf(words);
     const game::Position position = benchPosition(index, empty, start);
     analysis::Lookahead lookahead(index);
     analysis::Limits limits;
@@ -178,7 +108,7 @@ private:
 };
 
 void plainAll(benchmark::State& bench, const WordFolder& words, int empty, Start start) {
-    const lexicon::WordIndex& index = indexOf(words);
+    const lexicon::WordIndex& index = gameIndexOf(words);
     const game::Position position = benchPosition(index, empty, start);
     std::uint64_t nodes = 0;
     for (auto _ : bench) {
@@ -193,7 +123,7 @@ void plainAll(benchmark::State& bench, const WordFolder& words, int empty, Start
 // What the look-ahead costs before it searches: the table, and the words' reversed beginnings
 // that the walks from a letter read.
 void lookaheadSetUp(benchmark::State& bench, const WordFolder& words) {
-    const lexicon::WordIndex& index = indexOf(words);
+    const lexicon::WordIndex& index = gameIndexOf(words);
     for (auto _ : bench) {
         analysis::Lookahead lookahead(index);
         benchmark::DoNotOptimize(&lookahead);

@@ -1,6 +1,7 @@
 // Whole processes, as a player or a script starts them: `gridsolve --batch --all` on the
 // default position beside the one-shot solver that reads the same list and prints the same
-// moves. gridsolve is the binary named in GRIDSOLVE_BINARY (bench/run.sh names the one of
+// moves, and `gridsolve --batch --game FILE --review` of the game from ПАРУС in which both
+// sides played the longest word, on one thread and on two. gridsolve is the binary named in GRIDSOLVE_BINARY (bench/run.sh names the one of
 // the normal build); without it only the yardstick runs.
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/game_positions.h"
+#include "game/record_file.h"
 
 extern char** environ;
 
@@ -47,6 +50,17 @@ void registerProcesses() {
                                          })
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
+            for (const char* threads : {"1", "2"})
+                benchmark::RegisterBenchmark(
+                    ("process/gridsolve-review/threads:" + std::string(threads) + "/" + words.name).c_str(),
+                    [&words, gridsolve, threads](benchmark::State& b) {
+                        ScratchFolder scratch(words);
+                        game::writeRecord("game.txt", longestWordGame(gameIndexOf(words)));
+                        for (auto _ : b) runQuietly(b, {gridsolve, "--batch", "--game", "game.txt", "--review", "--threads", threads});
+                    })
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1)
+                    ->UseRealTime();
         }
         benchmark::RegisterBenchmark(("process/one-shot-solver/" + words.name).c_str(),
                                      [&words](benchmark::State& b) {

@@ -126,6 +126,10 @@ constexpr Option kOptions[] = {
      "                     the value (the score difference the move leads to, as far as the\n"
      "                     search looked) and \"exact\" or \"depth N\", tab-separated\n",
      [](CommandLine& o, const std::string&) -> std::optional<std::string> { o.best = true; return {}; }},
+    {"--review", {}, Offered::MoveLister, false, false,
+     "  --review           with --game, every turn looked back on: its value, the best move's,\n"
+     "                     the points lost and a label; then each player's sums\n",
+     [](CommandLine& o, const std::string&) -> std::optional<std::string> { o.review = true; return {}; }},
     {"--exact", {}, Offered::MoveLister, false, false, {},
      [](CommandLine& o, const std::string&) -> std::optional<std::string> { o.exact = true; return {}; }},
     {"--depth", {}, Offered::MoveLister, true, false, "  --depth N          look N plies ahead; --exact: to the end of the game;\n",
@@ -140,6 +144,14 @@ constexpr Option kOptions[] = {
      [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
          o.seconds = parseSeconds(v);
          if (!o.seconds) return refused("--seconds takes a time from 0.001 to 3600 seconds", v);
+         return {};
+     }},
+    {"--threads", {}, Offered::MoveLister, true, false,
+     "  --threads T        the look-ahead's threads (default: one a core)\n",
+     [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
+         const auto threads = parseWhole(v, 1, 256);
+         if (!threads) return refused("--threads takes a number of threads from 1 to 256", v);
+         o.threads = *threads;
          return {};
      }},
     {"--selfplay", {}, Offered::MoveLister, true, true,
@@ -212,10 +224,16 @@ constexpr Rule kRules[] = {
      "--players goes with --new or --selfplay"},
     {[](const Given& g) { return g.o.best && !g.onGame(); }, "--best goes with --game"},
     {[](const Given& g) { return g.o.best && (g.o.play || g.o.undo || g.o.all); }, "--best does not go with --play, --undo or --all"},
-    {[](const Given& g) { return (g.o.depth > 0 || g.o.exact) && !g.o.best; }, "--depth and --exact go with --best"},
+    {[](const Given& g) { return g.o.review && !g.onGame(); }, "--review goes with --game"},
+    {[](const Given& g) { return g.o.review && (g.o.best || g.o.play || g.o.undo || g.o.all); },
+     "--review does not go with --best, --play, --undo or --all"},
+    {[](const Given& g) { return (g.o.depth > 0 || g.o.exact) && !g.o.best && !g.o.review; }, "--depth and --exact go with --best"},
     {[](const Given& g) { return int(g.o.depth > 0) + int(g.o.exact) + int(g.o.seconds.has_value()) > 1; },
      "--depth, --exact and --seconds: one at a time"},
-    {[](const Given& g) { return g.o.seconds && !g.o.best && g.o.selfplay == 0; }, "--seconds goes with --best or --selfplay"},
+    {[](const Given& g) { return g.o.seconds && !g.o.best && !g.o.review && g.o.selfplay == 0; },
+     "--seconds goes with --best or --selfplay"},
+    {[](const Given& g) { return g.o.threads > 0 && !g.o.best && !g.o.review && g.o.selfplay == 0; },
+     "--threads goes with --best, --review or --selfplay"},
     {[](const Given& g) { return g.o.seed && g.o.selfplay == 0; }, "--seed goes with --selfplay"},
     {[](const Given& g) { return g.o.selfplay > 0 && (g.o.all || g.formOptions()); },
      "--all, --length, --board and --screenshot do not go with --selfplay"},
@@ -292,10 +310,11 @@ std::string usageText(const ProgramSettings& settings) {
     text += " [--board FILE] [--screenshot FILE.png]]\n";
     if (settings.listsEveryMove)
         text += "       " + name + " --batch --game FILE [--all | --play \"MARKED CELL [PATH]\" | --play - | --undo]\n"
-                "       " + name + " --batch --game FILE --best [--depth N | --exact | --seconds S]\n"
+                "       " + name + " --batch --game FILE --best [--depth N | --exact | --seconds S] [--threads T]\n"
+                "       " + name + " --batch --game FILE --review [--depth N | --exact | --seconds S] [--threads T]\n"
                 "       " + name + " --batch --new FILE --start WORD|random [--players A,B]\n"
                 "                 [--min-length N] [--passes any|forced]\n"
-                "       " + name + " --batch --selfplay N [--players A,B] [--seed S] [--seconds S]\n"
+                "       " + name + " --batch --selfplay N [--players A,B] [--seed S] [--seconds S] [--threads T]\n"
                 "       " + name + " --game FILE\n";
     text += "       " + name + " --help | --version\n\n";
     text += "Without options the window opens. The word files and the board file are read and\n"

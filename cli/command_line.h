@@ -33,11 +33,13 @@ struct CommandLine {
     std::optional<double> seconds;  // --seconds S
     int selfplay = 0;               // --selfplay N games, 0 for none
     std::optional<unsigned long long> seed;  // --seed S, with --selfplay
+    bool review = false;            // --review: every turn of the game looked back on, with --game
+    int threads = 0;                // --threads T for the look-ahead, 0 for every core
 
     bool isGameRun() const { return !gameFile.empty() || !newGameFile.empty(); }
-    bool isAnalysisRun() const { return best || selfplay > 0; }
+    bool isAnalysisRun() const { return best || review || selfplay > 0; }
     // --game alone, without a batch command: the game opens in the window.
-    bool opensGameInWindow() const { return !gameFile.empty() && !play && !undo && !all && !best; }
+    bool opensGameInWindow() const { return !gameFile.empty() && !play && !undo && !all && !best && !review; }
 };
 
 // Parses argv; on a usage error sets error to a one-line reason and returns nothing.

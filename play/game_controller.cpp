@@ -15,10 +15,18 @@ std::string utf8(const std::string& cp1251Text) { return cp1251::toUtf8(cp1251Te
 }  // namespace
 
 GameController::GameController(std::function<void()> wake, MoveClock::Source now)
-    : session_(dictionary_), thinking_(session_, *this, std::move(wake)), clock_(std::move(now)) {}
+    : session_(dictionary_),
+      thinking_(session_, *this, wake),
+      review_(wake, [this] {
+          if (view_ != nullptr) view_->showReview(reviewScreen());
+      }),
+      clock_(std::move(now)) {}
 
 // The look-ahead goes first, while the session it reads is still there.
-GameController::~GameController() { thinking_.cancel(); }
+GameController::~GameController() {
+    thinking_.cancel();
+    review_.stop();
+}
 
 template <class Change>
 decltype(auto) GameController::change(Change&& run) {
@@ -100,6 +108,7 @@ void GameController::showWork() {
 }
 
 void GameController::open(const std::string& file) {
+    review_.stop();
     change([&] { session_.open(file); });
 }
 
@@ -121,12 +130,14 @@ bool GameController::checkFile() {
 }
 
 void GameController::reload() {
+    review_.stop();
     change([&] { session_.reload(); });
 }
 
 // The seats go with the new game: a game that cannot be started, or saved, keeps the old ones.
 template <class Start>
 Reason GameController::withSeats(const std::optional<std::array<Seat, game::kPlayers>>& seats, Start&& start) {
+    review_.stop();  // of the game before
     const GamePlayers before = session_.players();
     if (seats)
         for (int p = 0; p < game::kPlayers; ++p) session_.players().setSeat(p, (*seats)[static_cast<std::size_t>(p)]);
@@ -141,8 +152,8 @@ Reason GameController::withSeats(const std::optional<std::array<Seat, game::kPla
 }
 
 Reason GameController::newGame(std::string_view startWord, const std::array<std::string, game::kPlayers>& names,
-                                    const std::optional<std::array<Seat, game::kPlayers>>& seats,
-                                    const std::string& file, const game::Rules& rules) {
+                               const std::optional<std::array<Seat, game::kPlayers>>& seats, const std::string& file,
+                               const game::Rules& rules) {
     return change([&] { return withSeats(seats, [&] { return session_.newGame(startWord, names, file, rules); }); });
 }
 
@@ -155,9 +166,9 @@ StartCheck GameController::checkStart(std::string_view startWord, const std::arr
 }
 
 Reason GameController::recordGrid(const game::Grid& grid, std::string_view playedWords,
-                                       const std::array<std::string, game::kPlayers>& names,
-                                       const std::array<Seat, game::kPlayers>& seats, const std::string& file,
-                                       const game::Rules& rules) {
+                                  const std::array<std::string, game::kPlayers>& names,
+                                  const std::array<Seat, game::kPlayers>& seats, const std::string& file,
+                                  const game::Rules& rules) {
     return change([&] {
         return withSeats(seats, [&] { return session_.startFromGrid(grid, playedWords, names, file, rules); });
     });
@@ -348,7 +359,27 @@ void GameController::redo() {
 }
 
 void GameController::viewTurn(std::size_t turns) {
+    reviewShown_.reset();
     change([&] { session_.viewTurn(turns); });
+}
+
+void GameController::startReview() {
+    if (session_.isOpen()) review_.start(session_.record(), session_.ruledIndex());
+}
+
+void GameController::stopReview() {
+    review_.stop();
+    if (view_ != nullptr) view_->showReview(reviewScreen());
+}
+
+ReviewScreen GameController::reviewScreen() const {
+    return session_.isOpen() ? review_.screen(session_.record()) : ReviewScreen{};
+}
+
+void GameController::viewReviewedTurn(std::size_t number) {
+    if (!session_.isOpen() || number == 0 || number > session_.record().played()) return;
+    reviewShown_ = number - 1;
+    change([&] { session_.viewTurn(number - 1); });
 }
 
 void GameController::returnToCurrent() {

@@ -19,6 +19,7 @@
 
 #include "game/house_rules.h"
 #include "lexicon/lexicon.h"
+#include "play/game_review.h"
 #include "play/game_screen.h"
 #include "play/game_session.h"
 #include "play/game_thinking.h"
@@ -139,8 +140,21 @@ public:
     // The computer is to move: the person's moves wait.
     bool boardWaits() const { return session_.work() == GameWork::Computer; }
 
-    // On this thread: what the look-ahead has found.
-    void deliver() { thinking_.deliver(); }
+    // The review of the game open, in the background: started or taken up again on the turns
+    // left, stopped at once, and what it found so far.
+    GameReview& review() { return review_; }
+    void startReview();
+    void stopReview();
+    ReviewScreen reviewScreen() const;
+    // Shows the position a turn (from 1) was played in, read-only, with the move played and,
+    // once reviewed, the best move drawn on the board.
+    void viewReviewedTurn(std::size_t number);
+
+    // On this thread: what the look-ahead and the review have found.
+    void deliver() {
+        thinking_.deliver();
+        review_.deliver();
+    }
 
 private:
     // Runs a change of the game: the thinking ends first, the entry starts anew, and the work
@@ -171,6 +185,8 @@ private:
     lexicon::Lexicon dictionary_{std::string(lexicon::kDictionaryFile)};
     GameSession session_;
     GameThinking thinking_;
+    GameReview review_;
+    std::optional<std::size_t> reviewShown_;  // the turn whose position is shown with its review
     MoveEntry entry_;
     OwnWords ownWords_;
     MoveClock clock_;

@@ -37,6 +37,13 @@ BoardScreen GameController::board() const {
         board.candidateNew = move.cell;
         board.candidateLetter = utf8(std::string(1, move.letter));
     }
+    if (reviewShown_ && session_.viewing() == reviewShown_) {
+        const game::Turn& turn = record.turns()[*reviewShown_];
+        const game::Grid before = record.positionAfter(*reviewShown_).grid();
+        if (turn.move) board.reviewPlayed = drawnMove(before, *turn.move);
+        if (const analysis::TurnReview* review = review_.reviewOf(record, *reviewShown_); review && review->values.best)
+            board.reviewBest = drawnMove(before, *review->values.best);
+    }
     board.takesMoves = takesMoves();
     if (board.takesMoves) {
         board.trace = entry_.trace();

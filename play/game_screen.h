@@ -185,4 +185,6 @@ public:
     virtual void showBoard(const GameScreen& screen) = 0;
     // The values, the work, the players or what may be done changed; the list keeps its rows.
     virtual void showWork(const GameScreen& screen) = 0;
+    // The review found more, started, stopped or ended.
+    virtual void showReview(const ReviewScreen&) {}
 };

@@ -7,6 +7,7 @@
 #include "game/rules.h"
 #include "play/game_session.h"
 #include "players/player.h"
+#include "workers/team.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int kValueTableBits = 18;
 GameThinking::GameThinking(GameSession& session, Listener& listener, std::function<void()> wake)
     : session_(session), listener_(listener), thread_(std::move(wake), [this] {
           if (kind_ == GameWork::Values) listener_.valuesChanged();
-      }) {}
+      }), threads_(workers::cores()) {}
 
 void GameThinking::cancel() {
     thread_.cancel();
@@ -63,8 +64,9 @@ void GameThinking::startValues(const game::Position& position) {
     index_ = index;
     legal_ = game::legalMoves(position, *index);
     const double seconds = valueSeconds_;
-    thread_.start([this, index, position, seconds](const std::atomic<bool>& stop, const JobThread::Post& post) {
-        analysis::Lookahead lookahead(*index, kValueTableBits);
+    const int threads = threads_;
+    thread_.start([this, index, position, seconds, threads](const std::atomic<bool>& stop, const JobThread::Post& post) {
+        workers::Team lookahead(*index, threads, kValueTableBits);
         analysis::Limits limits;
         limits.seconds = seconds;
         limits.stop = &stop;
@@ -93,9 +95,10 @@ void GameThinking::startComputer(const game::Position& position, players::Level 
     listener_.thinkingChanged(0, std::nullopt);
     const double seconds = computerCap_ ? std::min(computerSeconds_, *computerCap_) : computerSeconds_;
     const std::uint64_t seed = std::random_device()();
-    thread_.start([this, index, position, level, seconds, seed](const std::atomic<bool>& stop,
-                                                                const JobThread::Post& post) {
-        players::Player player(level, *index, seed, seconds);
+    const int threads = threads_;
+    thread_.start([this, index, position, level, seconds, seed, threads](const std::atomic<bool>& stop,
+                                                                         const JobThread::Post& post) {
+        players::Player player(level, *index, seed, seconds, threads);
         const std::optional<game::Move> move = player.choose(position, &stop, [&](const analysis::Progress& progress) {
             post([this, depth = progress.depth, best = progress.best->move] { listener_.thinkingChanged(depth, best); });
         });

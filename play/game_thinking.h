@@ -44,6 +44,9 @@ public:
     void setComputerSeconds(double seconds) { computerSeconds_ = seconds; }
     // A game's clock caps the computer's time for the move it starts on next; nothing: no cap.
     void capComputerSeconds(std::optional<double> seconds) { computerCap_ = seconds; }
+    // The look-ahead's threads: by default one a core. The window's own thread only waits
+    // for events meanwhile, and a search yields the core to it as the system schedules.
+    void setThreads(int threads) { threads_ = threads; }
 
     // Starts, keeps or ends the work as the game now stands: after every change of the list,
     // of the players, or of whether the game is shown.
@@ -80,6 +83,7 @@ private:
     double valueSeconds_ = 2;
     double computerSeconds_ = 2;
     std::optional<double> computerCap_;
+    int threads_;
 
     // The work of the position it was started for.
     GameWork kind_ = GameWork::Nothing;

@@ -7,9 +7,9 @@
 
 namespace players {
 
-Player::Player(Level level, const lexicon::WordIndex& index, std::uint64_t seed, double seconds)
+Player::Player(Level level, const lexicon::WordIndex& index, std::uint64_t seed, double seconds, int threads)
     : level_(level), index_(index), random_(seed), seconds_(seconds) {
-    if (level_ == Level::Strong) lookahead_ = std::make_unique<analysis::Lookahead>(index_);
+    if (level_ == Level::Strong) lookahead_ = std::make_unique<workers::Team>(index_, threads);
 }
 
 std::optional<game::Move> Player::choose(const game::Position& position, const std::atomic<bool>* stop,

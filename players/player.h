@@ -16,6 +16,7 @@
 #include "game/position.h"
 #include "game/seat.h"
 #include "lexicon/word_index.h"
+#include "workers/team.h"
 
 namespace players {
 
@@ -25,8 +26,8 @@ using Level = game::ComputerLevel;
 class Player {
 public:
     // The seed makes the beginner's choices repeatable; seconds is the strong player's
-    // time for a move.
-    Player(Level level, const lexicon::WordIndex& index, std::uint64_t seed = 1, double seconds = 2);
+    // time for a move, and threads how many threads its look-ahead runs on.
+    Player(Level level, const lexicon::WordIndex& index, std::uint64_t seed = 1, double seconds = 2, int threads = 1);
 
     Level level() const { return level_; }
 
@@ -36,15 +37,12 @@ public:
     std::optional<game::Move> choose(const game::Position& position, const std::atomic<bool>* stop = nullptr,
                                      std::function<void(const analysis::Progress&)> progress = {});
 
-    // The strong player's last search, for the curious.
-    const analysis::Lookahead* lookahead() const { return lookahead_.get(); }
-
 private:
     Level level_;
     const lexicon::WordIndex& index_;
     std::mt19937_64 random_;
     double seconds_;
-    std::unique_ptr<analysis::Lookahead> lookahead_;
+    std::unique_ptr<workers::Team> lookahead_;
 };
 
 }  // namespace players

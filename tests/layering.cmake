@@ -3,12 +3,12 @@
 # directly or through others (a part is a header with its source file).
 # Run by ctest: cmake -DSOURCE_DIR=... -P layering.cmake
 #   platform -> state -> dictionary -> search -> octo -> ui (the form)
-#   platform -> lexicon -> game -> analysis -> players
+#   platform -> lexicon -> game -> analysis -> workers -> players
 # Above both: play (the game's presenters, on the form and the players), cli (the command
 # line, on the form), cli/game (gridsolve's game commands), then the widgets.
 cmake_minimum_required(VERSION 3.25)
 set(form_chain platform state dictionary search octo)
-set(game_chain platform lexicon game analysis players)
+set(game_chain platform lexicon game analysis workers players)
 set(allowed_platform "")
 set(allowed_state platform)
 set(allowed_dictionary platform state)
@@ -17,7 +17,8 @@ set(allowed_octo platform state dictionary search)
 set(allowed_lexicon platform)
 set(allowed_game platform lexicon)
 set(allowed_analysis platform lexicon game)
-set(allowed_players platform lexicon game analysis)
+set(allowed_workers platform lexicon game analysis)
+set(allowed_players platform lexicon game analysis workers)
 set(allowed_ui ${form_chain})
 set(allowed_play ${form_chain} ui ${game_chain})
 set(allowed_cli ${form_chain} ui)
@@ -26,7 +27,7 @@ set(allowed_cli/game ${form_chain} ui cli ${game_chain} play)
 set(allowed_ui/qt ${form_chain} ui cli)
 set(allowed_ui/qt/game platform state dictionary game ui ui/qt cli play)
 set(qt_folders ui/qt ui/qt/game)
-set(folders platform state dictionary search octo lexicon game analysis players ui play cli cli/game ui/qt ui/qt/game)
+set(folders platform state dictionary search octo lexicon game analysis workers players ui play cli cli/game ui/qt ui/qt/game)
 
 set(failures "")
 set(parts "")

@@ -9,6 +9,7 @@
 #include "analysis/lookahead.h"
 #include "cli/command_line.h"
 #include "cli/game/command_faults.h"
+#include "cli/game/review_batch.h"
 #include "game/move_text.h"
 #include "game/new_game.h"
 #include "game/record_file.h"
@@ -18,6 +19,7 @@
 #include "platform/run_time_error.h"
 #include "play/rude_words.h"
 #include "players/player.h"
+#include "workers/team.h"
 
 namespace {
 
@@ -27,14 +29,9 @@ void printBest(const CommandLine& options, lexicon::Lexicon& lexicon) {
     const game::GameRecord record =
         game::readRecord(options.gameFile, [&]() -> const lexicon::WordIndex& { return lexicon.index(); });
     const game::Position& position = record.current();
-    analysis::Limits limits;
-    if (options.depth > 0)
-        limits.depth = options.depth;
-    else if (!options.exact)
-        limits.seconds = options.seconds.value_or(kDefaultSeconds);
     const game::RuledWords words(lexicon.index(), record.rules().minLength);
-    analysis::Lookahead lookahead(words.index());
-    const analysis::Ranking ranking = lookahead.rank(position, limits);
+    workers::Team team(words.index(), threadsOf(options));
+    const analysis::Ranking ranking = team.rank(position, limitsOf(options, kDefaultSeconds));
     const std::string reach = ranking.exact ? "exact" : "depth " + std::to_string(ranking.depth);
     for (const analysis::MoveValue& mv : ranking.moves)
         std::cout << cp1251::toUtf8(game::moveLine(position.grid(), mv.move)) << '\t' << mv.move.length() << '\t'
@@ -74,8 +71,9 @@ void playGames(const CommandLine& options, lexicon::Lexicon& lexicon) {
     const double seconds = options.seconds.value_or(kDefaultSeconds);
     std::mt19937_64 random(seed);
 
-    std::array<players::Player, game::kPlayers> seats{players::Player(levels[0], index, seed * 2 + 1, seconds),
-                                                      players::Player(levels[1], index, seed * 2 + 2, seconds)};
+    const int threads = threadsOf(options);
+    std::array<players::Player, game::kPlayers> seats{players::Player(levels[0], index, seed * 2 + 1, seconds, threads),
+                                                      players::Player(levels[1], index, seed * 2 + 2, seconds, threads)};
     std::array<Tally, game::kPlayers> tallies;
     for (int p = 0; p < game::kPlayers; ++p) {
         std::string& name = tallies[static_cast<std::size_t>(p)].name;
@@ -134,6 +132,8 @@ int runAnalysisBatch(const CommandLine& options) {
     return runCommand([&] {
         if (options.best)
             printBest(options, lexicon);
+        else if (options.review)
+            printReview(options, lexicon.index());
         else
             playGames(options, lexicon);
     });

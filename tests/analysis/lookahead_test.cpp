@@ -17,43 +17,9 @@ namespace {
 
 using namespace analysis_test;
 
-constexpr int kToTheEnd = 100;
-
-// The moves the plain minimax plays: the dictionary's, less those shorter than a game's
-// minimum, left out here one by one rather than by the look-ahead's narrowed index.
-struct PlainWords {
-    PlainWords(const lexicon::WordIndex& words, int shortest = 2) : index(words), minLength(shortest) {}
-    std::vector<game::Move> moves(const game::Position& position) const {
-        std::vector<game::Move> moves = game::legalMoves(position, index);
-        std::erase_if(moves, [&](const game::Move& m) { return m.length() < minLength; });
-        return moves;
-    }
-    const lexicon::WordIndex& index;
-    int minLength;
-};
-
 // The same move of the same grid, whichever index numbered its word.
 bool sameMove(const game::Move& a, const game::Move& b) {
     return a.cell == b.cell && a.letter == b.letter && a.path == b.path;
-}
-
-// The value of the position for the player to move, counting depth plies: every move
-// tried, a pass where none exists, the game's end worth nothing.
-int plainValue(const game::Position& position, const PlainWords& index, int depth) {
-    if (depth == 0 || position.isOver()) return 0;
-    const std::vector<game::Move> moves = index.moves(position);
-    if (moves.empty()) {
-        game::Position next = position;
-        next.pass();
-        return -plainValue(next, index, depth - 1);
-    }
-    int best = -1000;
-    for (const game::Move& move : moves) {
-        game::Position next = position;
-        next.play(move);
-        best = std::max(best, move.length() - plainValue(next, index, depth - 1));
-    }
-    return best;
 }
 
 // Whether every line of play from the position ends within depth plies: in a full grid, or
@@ -67,12 +33,6 @@ bool plainEnds(const game::Position& position, const PlainWords& index, int dept
         if (!plainEnds(next, index, depth - 1)) return false;
     }
     return true;
-}
-
-int plainMoveValue(const game::Position& position, const PlainWords& index, const game::Move& move, int depth) {
-    game::Position next = position;
-    next.play(move);
-    return move.length() - plainValue(next, index, depth - 1);
 }
 
 // The ranking's value of each listed move, in list order.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "analysis/move_order.h"
@@ -60,7 +61,8 @@ TEST(MoveOrder, LongerWordsFirstInListOrderWithTheTablesMoveInFront) {
         analysis::Table table(1);
         if (c.best != nullptr) table.store(1, 1, 0, analysis::Bound::Exact, false, c.best);
         std::vector<game::Move> tried = {moveOf(0, 'Z', 99, 9)};  // what an earlier position left
-        analysis::orderMoves(listed, c.best != nullptr ? table.probe(1) : nullptr, tried);
+        const std::optional<analysis::Table::Entry> entry = table.probe(1);
+        analysis::orderMoves(listed, entry ? &*entry : nullptr, tried);
         EXPECT_EQ(wordsOf(tried), c.tried);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "analysis/table.h"
@@ -25,7 +26,7 @@ struct Store {
 std::vector<std::uint64_t> keysHeld(Table& table, const std::vector<std::uint64_t>& keys) {
     std::vector<std::uint64_t> held;
     for (std::uint64_t key : keys)
-        if (table.probe(key) != nullptr) held.push_back(key);
+        if (table.probe(key)) held.push_back(key);
     return held;
 }
 
@@ -63,8 +64,8 @@ TEST(Table, AnEntryGivesBackWhatWasStored) {
     best.letter = 'X';
     best.word = 1234;
     table.store(99, 3, -17, Bound::Upper, true, &best);
-    const Table::Entry* entry = table.probe(99);
-    ASSERT_NE(entry, nullptr);
+    const std::optional<Table::Entry> entry = table.probe(99);
+    ASSERT_TRUE(entry);
     EXPECT_EQ(entry->value, -17);
     EXPECT_EQ(entry->depth, 3);
     EXPECT_EQ(entry->bound(), Bound::Upper);
@@ -73,20 +74,17 @@ TEST(Table, AnEntryGivesBackWhatWasStored) {
     game::Move other = best;
     other.word = 1235;
     EXPECT_FALSE(entry->isBest(other));
-    EXPECT_EQ(table.probe(98), nullptr);
-    EXPECT_EQ(table.probes(), 2U);
-    EXPECT_EQ(table.hits(), 1U);
+    EXPECT_FALSE(table.probe(98));
     table.clear();
-    EXPECT_EQ(table.probe(99), nullptr);
+    EXPECT_FALSE(table.probe(99));
     EXPECT_EQ(table.used(), 0U);
 }
 
 TEST(Table, WithoutEntriesNothingIsKept) {
     Table table(0);
     table.store(1, 3, 5, Bound::Exact, false, nullptr);
-    EXPECT_EQ(table.probe(1), nullptr);
+    EXPECT_FALSE(table.probe(1));
     EXPECT_EQ(table.capacity(), 0U);
-    EXPECT_EQ(table.probes(), 0U);
 }
 
 }  // namespace

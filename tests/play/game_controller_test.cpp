@@ -476,3 +476,79 @@ TEST_F(GameControllerTest, WordsAcceptedAndStruckReachTheWordFilesAndCanBeTakenB
 }
 
 }  // namespace
+
+namespace {
+
+// The row as the review pane shows it: word, value, best word, best value, loss, label.
+std::string rowText(const ReviewRow& row) {
+    if (!row.reviewed) return "not yet";
+    return (row.played ? row.played->word : "-") + " " + std::to_string(row.value) + " " +
+           (row.best ? row.best->word : "-") + " " + std::to_string(row.bestValue) + " " + std::to_string(row.loss) +
+           " " + std::to_string(static_cast<int>(row.label)) + (row.exact ? " exact" : "");
+}
+
+std::vector<std::string> rowsOf(const ReviewScreen& screen) {
+    std::vector<std::string> rows;
+    for (const ReviewRow& row : screen.rows) rows.push_back(rowText(row));
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(GameControllerTest, TheReviewFillsItsRowsInTheBackgroundAndGoesOnWhereItStopped) {
+    ASSERT_EQ(newGame(), "");
+    controller.playRow(0);  // Анна: ПАРУСа
+    controller.pass();      // Борис passes, with moves to make
+    ReviewScreen screen = controller.reviewScreen();
+    ASSERT_EQ(screen.rows.size(), 2u);
+    EXPECT_EQ(screen.reviewed, 0u);
+    EXPECT_EQ(screen.rows[0].played->word, "ПАРУСа");
+    EXPECT_FALSE(screen.rows[1].played);
+
+    // Stopped at once and taken up again.
+    controller.startReview();
+    controller.stopReview();
+    EXPECT_FALSE(controller.reviewScreen().running);
+    controller.startReview();
+    ASSERT_TRUE(deliverUntil([&] { return !controller.review().running(); }));
+    screen = controller.reviewScreen();
+    ASSERT_EQ(screen.reviewed, 2u);
+    const std::vector<std::string> whole = rowsOf(screen);
+    for (const ReviewRow& row : screen.rows) {
+        EXPECT_TRUE(row.exact);
+        EXPECT_EQ(row.loss, row.bestValue - row.value);
+        ASSERT_TRUE(row.best);
+    }
+    EXPECT_EQ(screen.rows[0].advantage, screen.rows[0].value);  // from a lead of 0, for the first player
+    EXPECT_EQ(screen.rows[1].advantage, 6 - screen.rows[1].value);
+    EXPECT_EQ(screen.players[0].words, std::vector<std::string>{"ПАРУСА"});
+    EXPECT_EQ(screen.players[0].total, 6);
+    EXPECT_EQ(screen.players[0].longest, "ПАРУСА");
+    EXPECT_EQ(screen.players[1].turns, 1);
+    EXPECT_EQ(screen.players[1].lost, screen.rows[1].loss);
+
+    // A turn's position shown with the move played and the best move.
+    controller.viewReviewedTurn(1);
+    const BoardScreen board = controller.screen().board;
+    ASSERT_TRUE(board.reviewPlayed);
+    EXPECT_EQ(board.reviewPlayed->word, "ПАРУСа");
+    EXPECT_EQ(board.reviewPlayed->cell, at(2, 5));
+    ASSERT_TRUE(board.reviewBest);
+    EXPECT_EQ(board.reviewBest->word, screen.rows[0].best->word);
+    EXPECT_TRUE(board.letters[static_cast<std::size_t>(at(2, 5))].empty());  // the position before the turn
+    controller.returnToCurrent();
+    EXPECT_FALSE(controller.screen().board.reviewPlayed);
+
+    // The same rows as one run through, by another window's controller.
+    GameController other{mailbox.wake()};
+    other.open("game.wordgrid");
+    other.startReview();
+    ASSERT_TRUE(mailbox.deliverUntil([&] { other.deliver(); }, [&] { return !other.review().running(); }));
+    EXPECT_EQ(rowsOf(other.reviewScreen()), whole);
+
+    // Taken back, a turn's review is dropped; the turns before it stand.
+    controller.undo();
+    screen = controller.reviewScreen();
+    ASSERT_EQ(screen.rows.size(), 1u);
+    EXPECT_EQ(rowText(screen.rows[0]), whole[0]);
+}

@@ -86,6 +86,56 @@ TEST(AnalysisBatch, RanksTheMovesOfAGameBestFirst) {
     check({"--exact"}, "");
 }
 
+TEST(AnalysisBatch, ReviewsEveryTurnOfAGameOnAnyNumberOfThreads) {
+    TempDir dir;
+    dir.write("MORVIKD6.TXT", kTrapWords);
+    ASSERT_EQ(gridsolve({"--batch", "--new", "game.txt", "--start", "КОТИК", "--players", "Анна,Борис"}).status, 0);
+    // Анна takes the trap, Борис the longer word; then neither has a move.
+    for (const char* turn : {"ТОк 2,2", "ТОКи 2,1", "-", "-"})
+        ASSERT_EQ(gridsolve({"--batch", "--game", "game.txt", "--play", turn}).status, 0) << turn;
+    const std::string game = dir.read("game.txt");
+    const std::string sums = "\nАнна\t2\t2\t1\t1\t0\t0\nБорис\t2\t0\t2\t0\t0\t0\n";
+    const std::string exact =
+        "1\tАнна\tТОк\t2,2\t-1\tТОКи\t2,1\t1\t2\tinaccuracy\texact\n"
+        "2\tБорис\tТОКи\t2,1\t4\tТОКи\t1,2\t4\t0\tbest\texact\n"
+        "3\tАнна\t-\t-\t0\t-\t-\t0\t0\tbest\texact\n"
+        "4\tБорис\t-\t-\t0\t-\t-\t0\t0\tbest\texact\n" + sums;
+    const std::string depthOne =
+        "1\tАнна\tТОк\t2,2\t3\tТОКи\t2,1\t4\t1\tinaccuracy\tdepth 1\n"
+        "2\tБорис\tТОКи\t2,1\t4\tТОКи\t1,2\t4\t0\tbest\tdepth 1\n"
+        "3\tАнна\t-\t-\t0\t-\t-\t0\t0\tbest\texact\n"
+        "4\tБорис\t-\t-\t0\t-\t-\t0\t0\tbest\texact\n"
+        "\nАнна\t2\t1\t1\t1\t0\t0\nБорис\t2\t0\t2\t0\t0\t0\n";
+    struct Case {
+        std::vector<std::string> options;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"--exact"}, exact},
+        {{"--exact", "--threads", "1"}, exact},
+        {{"--exact", "--threads", "2"}, exact},
+        {{"--threads=4"}, exact},
+        {{"--depth", "1", "--threads", "2"}, depthOne},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--batch", "--game", "game.txt", "--review"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        SCOPED_TRACE(args.back());
+        const ProcessResult outcome = gridsolve(args);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, c.expected);
+        EXPECT_EQ(outcome.err, "");
+    }
+    EXPECT_EQ(dir.read("game.txt"), game);
+
+    // A file that does not read says why, as the other game commands do.
+    dir.write("broken.txt", "#wordgrid-game 1\nnonsense\n");
+    const ProcessResult broken = gridsolve({"--batch", "--game", "broken.txt", "--review"});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.err.rfind("broken.txt:", 0), 0U) << broken.err;
+    EXPECT_EQ(broken.out, "");
+}
+
 TEST(AnalysisBatch, PlaysGamesBetweenComputerPlayersAndSumsThemUp) {
     TempDir dir;
     dir.write("MORVIKD6.TXT", wordFile({"КОТИК", "КАТОК", "ТОКИ", "ТОК", "КОТ", "ОКО", "ТИК", "КИТ", "КОК", "ОК"}));
@@ -158,6 +208,11 @@ TEST(AnalysisBatch, BadOptionsExitWithTwoAndBadFilesWithOne) {
         {"--selfplay with a game", {"--batch", "--selfplay", "1", "--game", "game.txt"}, 2, "gridsolve: --selfplay "},
         {"--selfplay without --batch", {"--selfplay", "1"}, 2, "gridsolve: "},
         {"a missing game", {"--batch", "--game", "nowhere.txt", "--best"}, 1, "File not found: nowhere.txt"},
+        {"--review without a game", {"--batch", "--review"}, 2, "gridsolve: --review goes with --game"},
+        {"--review with --best", {"--batch", "--game", "game.txt", "--review", "--best"}, 2, "gridsolve: --review "},
+        {"no threads", {"--batch", "--game", "game.txt", "--review", "--threads", "0"}, 2, "gridsolve: --threads "},
+        {"--threads alone", {"--batch", "--game", "game.txt", "--threads", "2"}, 2, "gridsolve: --threads goes"},
+        {"a missing game reviewed", {"--batch", "--game", "nowhere.txt", "--review"}, 1, "File not found: nowhere.txt"},
     };
     TempDir dir;
     dir.write("MORVIKD6.TXT", kTrapWords);
