@@ -96,7 +96,9 @@ bool GameController::tick() {
 }
 
 void GameController::showGame() {
-    if (view_ != nullptr) view_->showGame(screen());
+    if (view_ == nullptr) return;
+    view_->showGame(screen());
+    view_->showReview(reviewScreen());  // a turn more or fewer to review
 }
 
 void GameController::showBoard() {

@@ -1,6 +1,7 @@
 #include "ui/qt/game/game_host.h"
 
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include "ui/qt/game/game_main_window.h"
 #include "ui/qt/game/game_start_dialog.h"
 #include "ui/qt/game/own_words_dialog.h"
+#include "ui/qt/game/review_pane.h"
 #include "ui/qt/translated.h"
 
 namespace {
@@ -97,6 +99,18 @@ GameHost::GameHost(QWidget* windowParent, MoveClock::Source now)
     connect(&w, &GameMainWindow::visibilityChanged, this, [this](bool shown) {
         controller_.setShown(shown);
         if (!shown) saveGeometry();
+    });
+
+    // The review: started the first time its dock is shown, stopped and gone on with by the
+    // pane's buttons; a turn chosen shows its position with both moves.
+    ReviewPane& review = *w.review();
+    connect(&review, &ReviewPane::startRequested, this, [&c] { c.startReview(); });
+    connect(&review, &ReviewPane::stopRequested, this, [&c] { c.stopReview(); });
+    connect(&review, &ReviewPane::turnChosen, this,
+            [this](std::size_t number) { run([&] { controller_.viewReviewedTurn(number); }); });
+    connect(w.reviewDock(), &QDockWidget::visibilityChanged, this, [&c](bool shown) {
+        const ReviewScreen screen = c.reviewScreen();
+        if (shown && screen.reviewed == 0 && !screen.running) c.startReview();
     });
 
     BoardWidget& board = *w.board();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QGridLayout>
@@ -24,6 +25,7 @@
 #include "ui/qt/game/game_start_dialog.h"
 #include "ui/qt/game/moves_model.h"
 #include "ui/qt/game/record_model.h"
+#include "ui/qt/game/review_pane.h"
 #include "ui/qt/translated.h"
 #include "ui/qt/game/table_look.h"
 
@@ -51,7 +53,9 @@ GameMainWindow::GameMainWindow(QWidget* parent)
       clock_(new QLabel(this)),
       stop_(new QPushButton(tr("Stop"), this)),
       main_(new QSplitter(Qt::Horizontal, this)),
-      side_(new QSplitter(Qt::Vertical, this)) {
+      side_(new QSplitter(Qt::Vertical, this)),
+      review_(new ReviewPane(this)),
+      reviewDock_(new QDockWidget(tr("Review"), this)) {
     setObjectName("gameWindow");
     main_->setObjectName("boardAndLists");
     side_->setObjectName("movesAndRecord");
@@ -71,6 +75,11 @@ GameMainWindow::GameMainWindow(QWidget* parent)
     side_->setStretchFactor(1, 2);
     for (QSplitter* splitter : {main_, side_}) splitter->setChildrenCollapsible(false);
     setCentralWidget(central);
+    // The review docks at the right, out of the way until the player asks for it.
+    reviewDock_->setObjectName("reviewDock");
+    reviewDock_->setWidget(review_);
+    addDockWidget(Qt::RightDockWidgetArea, reviewDock_);
+    reviewDock_->hide();
 
     record_->setModel(recordModel_);
     setUpTable(record_);
@@ -252,6 +261,11 @@ void GameMainWindow::makeMenus() {
     list->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     connect(list, &QAction::triggered, this, [this] { moves_->setFocus(Qt::ShortcutFocusReason); });
     view->addSeparator();
+    QAction* review = reviewDock_->toggleViewAction();
+    review->setText(tr("&Review of the Game"));
+    review->setObjectName("review");
+    review->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    view->addAction(review);
     QAction* rude = view->addAction(tr("Show &Rude Words"));
     rude->setObjectName("rude");
     rude->setCheckable(true);
@@ -448,6 +462,8 @@ void GameMainWindow::filterEntered() {
     const QString text = filter_->text().trimmed();
     if (!text.isEmpty()) emit wordEntered(text);
 }
+
+void GameMainWindow::showReview(const ReviewScreen& screen) { review_->show(screen); }
 
 void GameMainWindow::showClock(std::optional<double> secondsLeft) {
     clock_->setVisible(secondsLeft.has_value());

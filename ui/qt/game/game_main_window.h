@@ -2,7 +2,7 @@
 // The game's own window: the board, the players and their scores above it, the list of moves
 // with their values and a filter beside it, and the record of the turns below the list, in
 // panes whose sizes the player can drag; menus for the game, the moves, the view and help; and
-// the look-ahead's progress in the status bar. It draws what the game's controller hands it
+// the look-ahead's progress in the status bar; the review of the game in a dock. It draws what the game's controller hands it
 // and reports what the player does.
 
 #include <QMainWindow>
@@ -13,6 +13,7 @@ class BoardWidget;
 class MovesModel;
 class QAction;
 class QComboBox;
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -21,6 +22,7 @@ class QSortFilterProxyModel;
 class QSplitter;
 class QTableView;
 class RecordModel;
+class ReviewPane;
 
 class GameMainWindow : public QMainWindow, public GameScreenView {
     Q_OBJECT
@@ -30,6 +32,7 @@ public:
     void showGame(const GameScreen& screen) override;
     void showBoard(const GameScreen& screen) override;
     void showWork(const GameScreen& screen) override;
+    void showReview(const ReviewScreen& screen) override;
     // A message about the last command, in the status bar.
     void say(const QString& text);
     // The games played last, for Open Recent; most recent first.
@@ -57,6 +60,8 @@ public:
     QSplitter* sideSplitter() const { return side_; }
     QMenu* recentMenu() const { return recentMenu_; }
     QSplitter* mainSplitter() const { return main_; }
+    ReviewPane* review() const { return review_; }
+    QDockWidget* reviewDock() const { return reviewDock_; }
     QAction* action(const char* name) const;
     // The controller's row of a row of the list as shown (filtered, sorted).
     int rowAt(int shownRow) const;
@@ -133,6 +138,8 @@ private:
     QPushButton* stop_;
     QSplitter* main_;
     QSplitter* side_;
+    ReviewPane* review_;
+    QDockWidget* reviewDock_;
     QWidget* alert_ = nullptr;
     QLabel* alertText_ = nullptr;
     QPushButton* reload_ = nullptr;

@@ -312,6 +312,14 @@
             <source>Time left: %1:%2</source>
             <translation>Осталось: %1:%2</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Разбор</translation>
+        </message>
+        <message>
+            <source>&amp;Review of the Game</source>
+            <translation>&amp;Разбор партии</translation>
+        </message>
     </context>
     <context>
         <name>GameStartDialog</name>
