@@ -43,6 +43,9 @@ BoardScreen GameController::board() const {
         if (turn.move) board.reviewPlayed = drawnMove(before, *turn.move);
         if (const analysis::TurnReview* review = review_.reviewOf(record, *reviewShown_); review && review->values.best)
             board.reviewBest = drawnMove(before, *review->values.best);
+        // The turn's own moves are what the board shows, not the one before it.
+        board.lastPath.clear();
+        board.lastNew.reset();
     }
     board.takesMoves = takesMoves();
     if (board.takesMoves) {

@@ -57,6 +57,7 @@ TEST_F(ReviewWindowTest, ATurnChosenShowsItsPositionWithTheMovePlayedAndTheBest)
     ASSERT_TRUE(shown().reviewPlayed);
     EXPECT_EQ(shown().reviewPlayed->word, "УСы");
     EXPECT_TRUE(shown().reviewBest);
+    EXPECT_TRUE(shown().lastPath.empty()) << "ПАРУСа, the turn before, is not marked over them";
 }
 
 TEST_F(ReviewWindowTest, StoppedItGoesOnWithTheTurnsLeft) {
