@@ -1,6 +1,7 @@
 #include "ui/qt/game/game_host.h"
 
 #include <QCoreApplication>
+#include <QAction>
 #include <QDockWidget>
 #include <QDir>
 #include <QFileDialog>
@@ -43,6 +44,8 @@ const char* const kRudeShown = "moves/rudeShown";
 
 // Often enough for the clock's seconds to change on time.
 constexpr int kClockTick = 200;
+// The narrowest screen on which the review docks beside the board.
+constexpr int kReviewBeside = 1000;
 
 std::string local(const QString& file) { return QFile::encodeName(file).toStdString(); }
 QString qtFile(const std::string& file) { return QFile::decodeName(QByteArray::fromStdString(file)); }
@@ -108,6 +111,18 @@ GameHost::GameHost(QWidget* windowParent, MoveClock::Source now)
     connect(&review, &ReviewPane::stopRequested, this, [&c] { c.stopReview(); });
     connect(&review, &ReviewPane::turnChosen, this,
             [this](std::size_t number) { run([&] { controller_.viewReviewedTurn(number); }); });
+    // Beside the board the review needs a screen of 1024 pixels or more; on a smaller one it
+    // floats over the window as a window of its own, rather than pushing the window off the screen.
+    connect(w.reviewDock()->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+        QDockWidget* dock = window_->reviewDock();
+        const QScreen* screen = window_->screen();
+        if (!shown || dock->isFloating() || screen == nullptr || screen->availableGeometry().width() >= kReviewBeside)
+            return;
+        const QRect room = screen->availableGeometry();
+        dock->setFloating(true);
+        dock->resize(std::min(kReviewBeside / 2 + 60, room.width()), room.height() - 40);
+        dock->move(room.right() - dock->width(), room.top());
+    });
     connect(w.reviewDock(), &QDockWidget::visibilityChanged, this, [&c](bool shown) {
         const ReviewScreen screen = c.reviewScreen();
         if (shown && screen.reviewed == 0 && !screen.running) c.startReview();
