@@ -1,7 +1,7 @@
 #include "ui/qt/game/game_host.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QDir>
 #include <QFileDialog>
@@ -111,8 +111,8 @@ GameHost::GameHost(QWidget* windowParent, MoveClock::Source now)
     connect(&review, &ReviewPane::stopRequested, this, [&c] { c.stopReview(); });
     connect(&review, &ReviewPane::turnChosen, this,
             [this](std::size_t number) { run([&] { controller_.viewReviewedTurn(number); }); });
-    // Beside the board the review needs a screen of 1024 pixels or more; on a smaller one it
-    // floats over the window as a window of its own, rather than pushing the window off the screen.
+    // Beside the board the review needs a screen about 1000 pixels wide; on a narrower one it
+    // floats as a window of its own, rather than pushing the game window off the screen.
     connect(w.reviewDock()->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
         QDockWidget* dock = window_->reviewDock();
         const QScreen* screen = window_->screen();
