@@ -317,7 +317,7 @@ TEST(XSession, WordgridPlaysThreeTurnsByClicksAndTracesAndFindsTheGameAfterARest
         EXPECT_NE(saved.find("\tдА\t2,2\t"), std::string::npos) << saved;
 
         keys({"ctrl+q"});
-        EXPECT_EQ(wordgrid.waitForExit(10s), 0);
+        EXPECT_EQ(wordgrid.waitForExit(10s), 0) << dir.read("wordgrid-game.log");
     }
     {
         SCOPED_TRACE("the game found again");
@@ -328,7 +328,7 @@ TEST(XSession, WordgridPlaysThreeTurnsByClicksAndTracesAndFindsTheGameAfterARest
         EXPECT_TRUE(runForOutput({"xdotool", "search", "--onlyvisible", "--name", "New game"}).value_or("").empty());
         ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
         keys({"ctrl+q"});
-        EXPECT_EQ(wordgrid.waitForExit(10s), 0);
+        EXPECT_EQ(wordgrid.waitForExit(10s), 0) << dir.read("wordgrid-again.log");
         EXPECT_EQ(dir.read(file.lexically_relative(dir.path())), saved);
     }
 }

@@ -114,18 +114,19 @@ GameHost::GameHost(QWidget* windowParent, MoveClock::Source now)
     // Beside the board the review needs a screen about 1000 pixels wide; on a narrower one it
     // floats as a window of its own, rather than pushing the game window off the screen.
     connect(w.reviewDock()->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+        if (!shown) return;
         QDockWidget* dock = window_->reviewDock();
         const QScreen* screen = window_->screen();
-        if (!shown || dock->isFloating() || screen == nullptr || screen->availableGeometry().width() >= kReviewBeside)
-            return;
+        if (dock->isFloating() || screen == nullptr || screen->availableGeometry().width() >= kReviewBeside) return;
         const QRect room = screen->availableGeometry();
         dock->setFloating(true);
         dock->resize(std::min(kReviewBeside / 2 + 60, room.width()), room.height() - 40);
         dock->move(room.right() - dock->width(), room.top());
     });
     connect(w.reviewDock(), &QDockWidget::visibilityChanged, this, [&c](bool shown) {
+        if (!shown) return;
         const ReviewScreen screen = c.reviewScreen();
-        if (shown && screen.reviewed == 0 && !screen.running) c.startReview();
+        if (screen.reviewed == 0 && !screen.running) c.startReview();
     });
 
     BoardWidget& board = *w.board();
@@ -156,6 +157,9 @@ GameHost::~GameHost() {
     controller_.cancelWork();
     if (window_->isVisible()) saveGeometry();
     controller_.setView(nullptr);
+    // The window's parts say they hide as they go; nobody here listens any more.
+    window_->disconnect(this);
+    for (QObject* part : window_->findChildren<QObject*>()) part->disconnect(this);
     delete window_;
 }
 
