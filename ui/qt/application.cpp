@@ -7,12 +7,7 @@
 #include <QtGlobal>
 
 #include "ui/qt/font_resolution.h"
-
-namespace {
-
-QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
+#include "ui/qt/qt_text.h"
 
 // Russian for a Russian system locale, else the English of the sources, whose plural forms
 // ("1 move", "6 moves") a translation of its own gives; Qt's own texts where the system has

@@ -4,8 +4,7 @@
 
 QString translated(const Reason& reason) {
     const QString pattern = QCoreApplication::translate("Reason", reason.pattern().c_str());
-    std::vector<std::string> values = reason.values();
-    return QString::fromStdString(fillPattern(pattern.toStdString(), values));
+    return QString::fromStdString(fillPattern(pattern.toStdString(), reason.values()));
 }
 
 QString translated(const Fault& fault) {

@@ -7,6 +7,7 @@
 
 #include "ui/letter_keys.h"
 #include "ui/qt/key_translation.h"
+#include "ui/qt/qt_text.h"
 
 namespace {
 
@@ -33,8 +34,6 @@ const QColor kReviewBest(0x7b, 0x3f, 0xc4);
 bool contains(const std::vector<int>& path, int cell) { return std::find(path.begin(), path.end(), cell) != path.end(); }
 
 bool contains(const std::optional<DrawnMove>& move, int cell) { return move && contains(move->path, cell); }
-
-QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // The new letter of a move drawn, in lower case as a marked word has it.
 QString newLetter(const DrawnMove& move) { return qtText(move.letter).toLower(); }

@@ -24,6 +24,7 @@
 #include "ui/qt/game/game_start_dialog.h"
 #include "ui/qt/game/own_words_dialog.h"
 #include "ui/qt/game/review_pane.h"
+#include "ui/qt/qt_text.h"
 #include "ui/qt/translated.h"
 
 namespace {
@@ -49,7 +50,6 @@ constexpr int kReviewBeside = 1000;
 
 std::string local(const QString& file) { return QFile::encodeName(file).toStdString(); }
 QString qtFile(const std::string& file) { return QFile::decodeName(QByteArray::fromStdString(file)); }
-QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 std::array<std::string, 2> namesOf(const GameStart& start) { return {start.first.toStdString(), start.second.toStdString()}; }
 

@@ -26,14 +26,9 @@
 #include "ui/qt/game/moves_model.h"
 #include "ui/qt/game/record_model.h"
 #include "ui/qt/game/review_pane.h"
+#include "ui/qt/qt_text.h"
 #include "ui/qt/translated.h"
 #include "ui/qt/game/table_look.h"
-
-namespace {
-
-QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-}  // namespace
 
 GameMainWindow::GameMainWindow(QWidget* parent)
     : QMainWindow(parent),

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "ui/qt/qt_text.h"
 #include "ui/qt/translated.h"
-
 
 namespace {
 
@@ -28,8 +28,6 @@ QString levelName(players::Level level) {
     }
     return {};
 }
-
-QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 constexpr int kStartWordLength = 5;
 

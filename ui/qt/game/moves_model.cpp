@@ -1,17 +1,16 @@
 #include "ui/qt/game/moves_model.h"
 
+#include "ui/qt/qt_text.h"
+
 #include <QColor>
 #include <QFont>
 #include <limits>
-
 
 namespace {
 
 // The best row stands out in the list, and in a picture of it.
 const QColor kBestBackground(0xd8, 0xf0, 0xc8);
 const QColor kBestMark(0x2e, 0x9d, 0x2e);
-
-QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 }  // namespace
 

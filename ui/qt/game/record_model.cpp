@@ -1,11 +1,6 @@
 #include "ui/qt/game/record_model.h"
 
-
-namespace {
-
-QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-}  // namespace
+#include "ui/qt/qt_text.h"
 
 void RecordModel::setRows(const std::vector<RecordRow>& rows) {
     beginResetModel();

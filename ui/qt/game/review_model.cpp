@@ -1,8 +1,8 @@
 #include "ui/qt/game/review_model.h"
 
-namespace {
+#include "ui/qt/qt_text.h"
 
-QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+namespace {
 
 bool sameTurns(const std::vector<ReviewRow>& a, const std::vector<ReviewRow>& b) {
     if (a.size() != b.size()) return false;

@@ -24,10 +24,9 @@
 
 #include "ui/qt/game/review_model.h"
 #include "ui/qt/game/table_look.h"
+#include "ui/qt/qt_text.h"
 
 namespace {
-
-QString qtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // The labels of the turns that lost points, each marked on the chart by a dot of its colour,
 // the worse the bigger.
